@@ -1,0 +1,199 @@
+#include "CliOptions.h"
+
+#include "Cp1252.h"
+#include "Transform.h"
+
+#include <charconv>
+#include <map>
+
+namespace zelvor::cli {
+
+namespace {
+
+struct Failure
+{
+    std::string message;
+};
+
+std::optional<int> parseNumber(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The term as the entry would hold it: upper case, Windows-1252, every character accepted, at most 20.
+std::string entryTerm(const std::string& argument, TermType type)
+{
+    const std::optional<std::string> bytes = utf8ToCp1252(argument);
+    if (!bytes)
+        throw Failure{"El término «" + argument + "» contiene caracteres no permitidos."};
+    std::string typed;
+    for (char c : *bytes) {
+        const char accepted = acceptedEntryKey(c);
+        if (accepted == '\0')
+            throw Failure{"El término «" + argument + "» contiene caracteres no permitidos (solo letras y cifras)."};
+        typed += accepted;
+    }
+    if (typed.size() > static_cast<size_t>(kMaxTermLength))
+        throw Failure{"El término «" + argument + "» tiene más de 20 caracteres."};
+    if (Crea_Tipo(typed, type).size() < static_cast<size_t>(kMinFormLength))
+        throw Failure{"La forma de búsqueda de «" + argument + "» tiene menos de 3 caracteres."};
+    return typed;
+}
+
+template <typename T>
+T choose(const std::map<std::string, T>& choices, const std::string& value, const std::string& option)
+{
+    const auto found = choices.find(value);
+    if (found == choices.end())
+        throw Failure{"Valor no válido para " + option + ": «" + value + "»."};
+    return found->second;
+}
+
+Output parseOutput(const std::string& value)
+{
+    static const std::map<std::string, Output::Kind> plain = {
+        {"lista", Output::Kind::Lista},         {"ubicaciones", Output::Kind::Ubicaciones},
+        {"historico", Output::Kind::Historico}, {"amtz", Output::Kind::Amtz},
+        {"resumen", Output::Kind::Resumen}};
+    if (const auto found = plain.find(value); found != plain.end())
+        return {found->second, 0};
+    const size_t colon = value.find(':');
+    const std::string name = value.substr(0, colon);
+    const int index = colon == std::string::npos ? 0 : parseNumber(value.substr(colon + 1)).value_or(0);
+    if (name == "registros" && index >= 1 && index <= kSlotCount)
+        return {Output::Kind::Registros, index};
+    if (name == "matriz" && index >= 1)
+        return {Output::Kind::Matriz, index};
+    throw Failure{"Valor no válido para --mostrar: «" + value + "»."};
+}
+
+class Parser
+{
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : m_arguments(arguments) {}
+
+    CliOptions parse()
+    {
+        std::vector<std::string> secondaries;
+        std::string term;
+        while (m_next < m_arguments.size()) {
+            const std::string argument = m_arguments[m_next++];
+            if (argument == "--secundaria")
+                secondaries.push_back(value(argument));
+            else if (argument.starts_with("--") || argument == "-h")
+                option(argument);
+            else if (term.empty())
+                term = argument;
+            else
+                throw Failure{"Sobra el argumento «" + argument + "»: solo se admite un término primario."};
+        }
+        if (m_options.help)
+            return m_options;
+        if (term.empty())
+            throw Failure{"Falta el término de búsqueda."};
+        if (secondaries.size() > 9)
+            throw Failure{"No se admiten más de 9 términos secundarios."};
+        m_options.term = entryTerm(term, m_options.type);
+        for (const std::string& secondary : secondaries)
+            m_options.secondaries.push_back(entryTerm(secondary, m_options.type));
+        if (m_options.outputs.empty())
+            m_options.outputs.push_back({Output::Kind::Lista, 0});
+        return m_options;
+    }
+
+private:
+    std::string value(const std::string& option)
+    {
+        if (m_next >= m_arguments.size())
+            throw Failure{"Falta el valor de " + option + "."};
+        return m_arguments[m_next++];
+    }
+
+    void option(const std::string& name)
+    {
+        if (name == "--ayuda" || name == "--help" || name == "-h")
+            m_options.help = true;
+        else if (name == "--hnu")
+            m_options.notJoined = true;
+        else if (name == "--corpus")
+            m_options.corpus = value(name);
+        else if (name == "--distancia")
+            m_options.distanceIndex = distance(value(name));
+        else if (name == "--busqueda")
+            m_options.direction = choose<Direction>(
+                {{"directa", Direction::Directa}, {"inversa", Direction::Inversa}, {"completa", Direction::Completa}},
+                value(name), name);
+        else if (name == "--tipo")
+            m_options.type = choose<TermType>({{"normal", TermType::Normal},
+                                               {"a-z", TermType::AZ},
+                                               {"a-b", TermType::AB},
+                                               {"b-a", TermType::BA},
+                                               {"sin-voc", TermType::SinVoc}},
+                                              value(name), name);
+        else if (name == "--regla")
+            m_options.rule = choose<SecondaryRule>({{"pc", SecondaryRule::PrimeraCoincidencia},
+                                                    {"mc", SecondaryRule::MasCorta},
+                                                    {"m2", SecondaryRule::MasCortaCentrada}},
+                                                   value(name), name);
+        else if (name == "--borrar")
+            m_options.takeBack = takeBack(value(name));
+        else if (name == "--mostrar")
+            m_options.outputs.push_back(parseOutput(value(name)));
+        else
+            throw Failure{"Opción desconocida: «" + name + "»."};
+    }
+
+    static int distance(const std::string& text)
+    {
+        const std::optional<int> number = parseNumber(text);
+        const int index = number ? distanceIndex(*number) : -1;
+        if (index < 0)
+            throw Failure{"La distancia «" + text + "» no es una de las de la lista (10, 20, ... 25000)."};
+        return index;
+    }
+
+    static int takeBack(const std::string& text)
+    {
+        const std::optional<int> number = parseNumber(text);
+        if (!number || *number < 1 || *number > 9)
+            throw Failure{"--borrar admite de 1 a 9, no «" + text + "»."};
+        return *number;
+    }
+
+    const std::vector<std::string>& m_arguments;
+    size_t m_next = 0;
+    CliOptions m_options;
+};
+
+} // namespace
+
+ParseResult parseArguments(const std::vector<std::string>& arguments)
+{
+    try {
+        return {Parser(arguments).parse(), {}};
+    } catch (const Failure& failure) {
+        return {std::nullopt, failure.message};
+    }
+}
+
+const char* usageText()
+{
+    return R"(Uso: zelvor-cli [opciones] TÉRMINO
+  --corpus FICHERO      el corpus (por omisión Datos/Biblia.Toh junto al programa)
+  --distancia N         distancia máxima: 10..90, 100..900, 1000..25000 (por omisión 10000)
+  --busqueda directa|inversa|completa             (por omisión completa)
+  --tipo normal|a-z|a-b|b-a|sin-voc               (por omisión normal)
+  --hnu                 hebra no unida (Primaria H&NU)
+  --secundaria TÉRMINO  búsqueda secundaria; repetible, hasta 9, en orden
+  --regla pc|mc|m2      regla de las búsquedas secundarias (por omisión mc)
+  --borrar N            al final, retirar términos con "B-N"
+  --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen
+                        (repetible, en el orden dado; por omisión lista)
+)";
+}
+
+} // namespace zelvor::cli

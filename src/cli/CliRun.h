@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zelvor::cli {
+
+// Runs the command line front end: parses `arguments` (without the program name), runs the searches on a fresh
+// model and prints the asked lists to `out` in UTF-8, one line each. Messages go to `err`. Returns the exit
+// code: 0, or 2 for bad input. Never creates or changes a file.
+int runCli(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder, std::ostream& out,
+           std::ostream& err);
+
+} // namespace zelvor::cli

@@ -1,0 +1,10 @@
+#include "PrimarySearch.h"
+
+namespace zelvor {
+
+PrimaryResult primarySearch(const PrimaryQuery& query, SearchProgress* progress)
+{
+    return primarySearchReference(query, progress);
+}
+
+} // namespace zelvor

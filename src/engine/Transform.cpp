@@ -1,0 +1,131 @@
+#include "Transform.h"
+
+#include "Formats.h"
+
+#include <array>
+
+namespace zelvor {
+
+namespace {
+
+// The 27-letter alphabet the letter transformations walk through; ñ is letter 15.
+constexpr std::array<char, 27> kAlphabet = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n',
+                                            kEnye, 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'};
+
+// 0-based alphabet index of an upper-case entry letter, or -1.
+int letterIndex(char upper)
+{
+    if (upper == kEnyeUpper)
+        return 14;
+    if (upper >= 'A' && upper <= 'N')
+        return upper - 'A';
+    if (upper >= 'O' && upper <= 'Z')
+        return upper - 'A' + 1;
+    return -1;
+}
+
+bool isVowel(char upper)
+{
+    return upper == 'A' || upper == 'E' || upper == 'I' || upper == 'O' || upper == 'U';
+}
+
+// The image of one entry character under a non-Normal type; empty when it appends nothing.
+std::string transformed(char c, TermType type)
+{
+    const int letter = letterIndex(c);
+    if (c >= '0' && c <= '9') {
+        const int digit = c - '0';
+        switch (type) {
+        case TermType::AZ:
+        case TermType::BA:
+            return std::string(1, static_cast<char>('0' + 9 - digit));
+        case TermType::AB:
+            return std::string(1, static_cast<char>('0' + (digit + 1) % 10));
+        default:
+            return std::string(1, c);
+        }
+    }
+    if (letter < 0)
+        return {};
+    switch (type) {
+    case TermType::AZ:
+        return std::string(1, kAlphabet[static_cast<size_t>(26 - letter)]);
+    case TermType::AB:
+        return std::string(1, kAlphabet[static_cast<size_t>((letter + 1) % 27)]);
+    case TermType::BA:
+        return std::string(1, kAlphabet[static_cast<size_t>((letter + 26) % 27)]);
+    case TermType::SinVoc:
+        return isVowel(c) ? std::string() : std::string(1, kAlphabet[static_cast<size_t>(letter)]);
+    case TermType::Normal:
+        break;
+    }
+    return std::string(1, kAlphabet[static_cast<size_t>(letter)]);
+}
+
+// Cut to 20, a..z upper-cased, trimmed: the form as the repeated-form check compares it.
+std::string comparable(std::string_view form)
+{
+    std::string out(form.substr(0, 20));
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return trimmed(out);
+}
+
+} // namespace
+
+char acceptedEntryKey(char key)
+{
+    if (key >= 'a' && key <= 'z')
+        return static_cast<char>(key - 'a' + 'A');
+    if (key == kEnye || key == kEnyeUpper)
+        return kEnyeUpper;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return key;
+    return '\0';
+}
+
+bool isEntryText(std::string_view typed)
+{
+    for (char c : typed) {
+        if (c == kEnye || acceptedEntryKey(c) != c)
+            return false;
+    }
+    return true;
+}
+
+std::string lowerCase(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
+            c = static_cast<char>(byte + 0x20);
+    }
+    return out;
+}
+
+std::string Crea_Tipo(std::string_view typed, TermType type)
+{
+    if (type == TermType::Normal)
+        return lowerCase(typed);
+    std::string form;
+    for (char c : typed)
+        form += transformed(c, type);
+    return form;
+}
+
+bool Campo_Repetido(std::string_view display, const LineList& searchedForms)
+{
+    const std::string current = comparable(display);
+    if (current.empty())
+        return false;
+    for (const std::string& form : searchedForms.lines()) {
+        if (comparable(form) == current)
+            return true;
+    }
+    return false;
+}
+
+} // namespace zelvor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LineList.h"
+#include "SearchSettings.h"
+
+#include <string>
+#include <string_view>
+
+namespace zelvor {
+
+// Windows-1252 bytes of the one letter outside a..z.
+inline constexpr char kEnye = '\xF1';      // ñ
+inline constexpr char kEnyeUpper = '\xD1'; // Ñ
+
+// The key filter of the term entry: a..z are upper-cased, ñ becomes Ñ, and A..Z, Ñ and 0..9 are accepted.
+// Returns the character the entry receives, or '\0' for a key it discards.
+char acceptedEntryKey(char key);
+// True when every character of `typed` is one the entry holds (A..Z, Ñ, 0..9).
+bool isEntryText(std::string_view typed);
+
+// Lower case as the search form field keeps it: A..Z and the accented capitals of the code page.
+std::string lowerCase(std::string_view text);
+
+// `Crea_Tipo`: the search form of the term as typed under a transformation. Under "Normal" it is the term in
+// lower case; under the other types each character appends its image ("Sin Voc." drops vowels) and characters
+// outside A..Z, Ñ, 0..9 append nothing.
+std::string Crea_Tipo(std::string_view typed, TermType type);
+
+// `Campo_Repetido`: whether `display` (the shown search form) equals one of the forms searched since the last
+// primary search. Both sides are cut to 20 characters, a..z upper-cased and trimmed; an empty form never repeats.
+bool Campo_Repetido(std::string_view display, const LineList& searchedForms);
+
+} // namespace zelvor
