@@ -55,10 +55,11 @@ T choose(const std::map<std::string, T>& choices, const std::string& value, cons
 
 Output parseOutput(const std::string& value)
 {
-    static const std::map<std::string, Output::Kind> plain = {
-        {"lista", Output::Kind::Lista},         {"ubicaciones", Output::Kind::Ubicaciones},
-        {"historico", Output::Kind::Historico}, {"amtz", Output::Kind::Amtz},
-        {"resumen", Output::Kind::Resumen}};
+    static const std::map<std::string, Output::Kind> plain = {{"lista", Output::Kind::Lista},
+                                                              {"ubicaciones", Output::Kind::Ubicaciones},
+                                                              {"historico", Output::Kind::Historico},
+                                                              {"amtz", Output::Kind::Amtz},
+                                                              {"resumen", Output::Kind::Resumen}};
     if (const auto found = plain.find(value); found != plain.end())
         return {found->second, 0};
     const size_t colon = value.find(':');

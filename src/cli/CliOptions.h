@@ -11,7 +11,16 @@ namespace zelvor::cli {
 // One item of --mostrar.
 struct Output
 {
-    enum class Kind { Lista, Registros, Matriz, Ubicaciones, Historico, Amtz, Resumen };
+    enum class Kind
+    {
+        Lista,
+        Registros,
+        Matriz,
+        Ubicaciones,
+        Historico,
+        Amtz,
+        Resumen
+    };
     Kind kind = Kind::Lista;
     int index = 0; // K of registros:K, I of matriz:I
 };
@@ -24,9 +33,9 @@ struct CliOptions
     TermType type = TermType::Normal;
     bool notJoined = false;
     SecondaryRule rule = SecondaryRule::MasCorta;
-    std::string term;                      // Windows-1252, as the entry holds it
-    std::vector<std::string> secondaries;  // likewise
-    int takeBack = 0;                      // N of --borrar, 0 for none
+    std::string term;                     // Windows-1252, as the entry holds it
+    std::vector<std::string> secondaries; // likewise
+    int takeBack = 0;                     // N of --borrar, 0 for none
     std::vector<Output> outputs;
     bool help = false;
 };

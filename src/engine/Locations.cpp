@@ -35,8 +35,7 @@ std::string locationText(const Strand& strand, int position, bool firstLetter)
     return bookLocationName(strand.bookAt(position)) + strand.text().substr(static_cast<size_t>(lastDigit - 4), 4);
 }
 
-void Busca_Libro(LineList& locations, const Strand& strand, int hitNumber, int start, int skip,
-                 std::string_view term)
+void Busca_Libro(LineList& locations, const Strand& strand, int hitNumber, int start, int skip, std::string_view term)
 {
     for (size_t k = 0; k < term.size(); ++k) {
         const int position = start + static_cast<int>(k) * skip;

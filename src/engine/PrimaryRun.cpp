@@ -85,8 +85,9 @@ void SearchModel::closePrimary(int hits)
     TermSlot& primary = slotAt(1);
     if (hits == 0) {
         m_panels.letters = "0";
-        m_panels.summary = m_typedTerm + " / " + ruleText(m_rule) + " / " + std::to_string(distanceAt(m_distanceIndex)) +
-                           " / " + directionText(m_direction) + " / " + typeText(m_termType);
+        m_panels.summary = m_typedTerm + " / " + ruleText(m_rule) + " / " +
+                           std::to_string(distanceAt(m_distanceIndex)) + " / " + directionText(m_direction) + " / " +
+                           typeText(m_termType);
         m_panels.noHits = true;
     } else {
         m_panels.letters = std::to_string(primary.form.size());

@@ -19,8 +19,7 @@ bool restMatches(std::string_view s, std::string_view term, long long p, long lo
 }
 
 // Tries every skip at start position p, appending hits while fewer than 5000 were found.
-void tryStart(std::string_view s, std::string_view term, int p, int maxDistance, bool reverse,
-              std::vector<Hit>& hits)
+void tryStart(std::string_view s, std::string_view term, int p, int maxDistance, bool reverse, std::vector<Hit>& hits)
 {
     const int n = static_cast<int>(s.size());
     if (p < 1 || p > n || s[static_cast<size_t>(p - 1)] != term[0])

@@ -18,34 +18,40 @@ namespace zelvor {
 // What a search run ended with.
 struct RunReport
 {
-    bool rejected = false;  // the search form had fewer than 3 characters: nothing ran, nothing changed
-    bool capped = false;    // stopped at 5000 hits or matrices
+    bool rejected = false; // the search form had fewer than 3 characters: nothing ran, nothing changed
+    bool capped = false;   // stopped at 5000 hits or matrices
     bool cancelled = false;
-    int found = 0;          // hits (primary) or matrices (secondary)
+    int found = 0; // hits (primary) or matrices (secondary)
 };
 
-enum class CorpusStatus {
+enum class CorpusStatus
+{
     Loaded,     // the file was read and is not empty
     Empty,      // the file exists and is empty
     Created,    // the file was missing; an empty one was created
     Unreadable, // the file (or the data folder) could not be read or created
 };
 
-enum class DateCheck { Accepted, Empty, OutOfRange };
+enum class DateCheck
+{
+    Accepted,
+    Empty,
+    OutOfRange
+};
 
 // The texts of the main window's counters and status panels that the searches write.
 struct Panels
 {
-    std::string hits = "0";          // PCoincidencias
-    std::string direct = "0";        // PDirectas
-    std::string reverse = "0";       // PInversas
-    std::string results = "0";       // PContResul
-    std::string letters = "0";       // PCLetras
-    std::string summary;             // PRBuscar: the settings of a search that found nothing
-    std::string strandJoined = "Si"; // PHebraSN
-    std::string historyCount = "0";  // PContHistorico
+    std::string hits = "0";                      // PCoincidencias
+    std::string direct = "0";                    // PDirectas
+    std::string reverse = "0";                   // PInversas
+    std::string results = "0";                   // PContResul
+    std::string letters = "0";                   // PCLetras
+    std::string summary;                         // PRBuscar: the settings of a search that found nothing
+    std::string strandJoined = "Si";             // PHebraSN
+    std::string historyCount = "0";              // PContHistorico
     std::string status = "--------------------"; // PFIn
-    bool noHits = false;             // PNohay shown
+    bool noHits = false;                         // PNohay shown
     bool operator==(const Panels&) const = default;
 };
 
@@ -80,10 +86,10 @@ public:
     // `ETecladoEnter`: a year search ends as soon as the user goes back to the term entry.
     void enterTermEntry();
 
-    const std::string& typedTerm() const { return m_typedTerm; } // ETeclado
-    const std::string& searchForm() const { return m_searchForm; } // EBuscar
+    const std::string& typedTerm() const { return m_typedTerm; }     // ETeclado
+    const std::string& searchForm() const { return m_searchForm; }   // EBuscar
     const std::string& formDisplay() const { return m_formDisplay; } // EHebreo
-    const std::string& date() const { return m_date; } // EFecha
+    const std::string& date() const { return m_date; }               // EFecha
     TermType termType() const { return m_termType; }
     int distanceIndex() const { return m_distanceIndex; }
     Direction direction() const { return m_direction; }
@@ -115,7 +121,7 @@ public:
     const LineList& searchedForms() const { return m_searchedForms; } // RHistBuscara
     const LineList& searchRecords() const { return m_records; }       // RSalvaCarga
     void truncateRecords(int count) { m_records.truncate(count); }
-    const TermSlot& slot(int k) const;                                // 1..10
+    const TermSlot& slot(int k) const; // 1..10
     const Panels& panels() const { return m_panels; }
 
     int selectedIndex() const { return m_selectedIndex; } // Indice_Seleccion

@@ -7,9 +7,26 @@ namespace zelvor {
 
 // The four setting boxes of the main window, by item index. Texts are Windows-1252.
 
-enum class Direction { Directa = 0, Inversa = 1, Completa = 2 };
-enum class TermType { Normal = 0, AZ = 1, AB = 2, BA = 3, SinVoc = 4 };
-enum class SecondaryRule { PrimeraCoincidencia = 0, MasCorta = 1, MasCortaCentrada = 2 };
+enum class Direction
+{
+    Directa = 0,
+    Inversa = 1,
+    Completa = 2
+};
+enum class TermType
+{
+    Normal = 0,
+    AZ = 1,
+    AB = 2,
+    BA = 3,
+    SinVoc = 4
+};
+enum class SecondaryRule
+{
+    PrimeraCoincidencia = 0,
+    MasCorta = 1,
+    MasCortaCentrada = 2
+};
 
 inline constexpr int kMaxHits = 5000;
 inline constexpr int kMaxTermLength = 20;

@@ -9,7 +9,7 @@ namespace zelvor {
 namespace {
 
 // The 27-letter alphabet the letter transformations walk through; ñ is letter 15.
-constexpr std::array<char, 27> kAlphabet = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n',
+constexpr std::array<char, 27> kAlphabet = {'a',   'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n',
                                             kEnye, 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'};
 
 // 0-based alphabet index of an upper-case entry letter, or -1.

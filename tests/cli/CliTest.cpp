@@ -1,1 +1,138 @@
+#include "CliRun.h"
+#include "PrimarySearch.h"
+#include "SearchModel.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zelvor::cli {
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+// The folder of this test executable, beside which the build placed Datos/Biblia.Toh.
+std::filesystem::path testFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+CliRun cli(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runCli(arguments, testFolder(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+} // namespace
+
+class BadInputTest : public ::testing::TestWithParam<std::vector<std::string>>
+{};
+
+TEST_P(BadInputTest, GivesOneSpanishMessageAndExitCodeTwo)
+{
+    const CliRun run = cli(GetParam());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zelvor-cli: ")) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputTest,
+    ::testing::Values(std::vector<std::string>{"--desconocida", "MOISES"}, std::vector<std::string>{"MOI-SES"},
+                      std::vector<std::string>{"MOISÉS"}, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRSTU"},
+                      std::vector<std::string>{"--tipo", "sin-voc", "CASA"}, std::vector<std::string>{"AB"},
+                      std::vector<std::string>{"--distancia", "15", "MOISES"},
+                      std::vector<std::string>{"--distancia", "mil", "MOISES"},
+                      std::vector<std::string>{"--corpus", "/no/existe/Biblia.Toh", "MOISES"},
+                      std::vector<std::string>{"--busqueda", "ambas", "MOISES"},
+                      std::vector<std::string>{"--regla", "xx", "MOISES"}, std::vector<std::string>{"--mostrar"},
+                      std::vector<std::string>{"--mostrar", "registros:11", "MOISES"},
+                      std::vector<std::string>{"--mostrar", "todo", "MOISES"}, std::vector<std::string>{},
+                      std::vector<std::string>{"MOISES", "AARON"},
+                      std::vector<std::string>{"MOISES", "--secundaria", "A-B"},
+                      std::vector<std::string>{"--borrar", "10", "MOISES"},
+                      std::vector<std::string>{"--distancia", "100", "--borrar", "1", "MOISES"},
+                      std::vector<std::string>{"--distancia", "10", "QQQQQ", "--secundaria", "ABC"},
+                      std::vector<std::string>{"--distancia", "100", "MOISES", "--mostrar", "matriz:100000"},
+                      std::vector<std::string>{"MOISES", "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
+                                               "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
+                                               "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
+                                               "AAA",    "--secundaria", "AAA"}));
+
+TEST(Cli, ListsTheHitsOfBothPassesInTheSearchOrder)
+{
+    const CliRun run = cli({"MOISES", "--distancia", "1000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    SearchModel model;
+    ASSERT_TRUE(model.loadCorpusFile(testFolder() / "Datos" / "Biblia.Toh"));
+    const PrimaryResult expected =
+        primarySearchReference({model.strand().text(), "moises", 1000, Direction::Completa}, nullptr);
+    const std::vector<std::string> printed = lines(run.out);
+    ASSERT_EQ(printed.size(), expected.hits.size());
+    for (size_t i = 0; i < printed.size(); ++i) {
+        const Hit& hit = expected.hits[i];
+        EXPECT_EQ(printed[i], std::string(hit.reverse ? "Inv" : "Dir") + ".  Mtz.." +
+                                  (std::to_string(i + 1) + "    ").substr(0, 4) + "  Ini.." +
+                                  (std::to_string(hit.start) + "       ").substr(0, 7) + "  Dst.." +
+                                  std::to_string(hit.skip) + "  ");
+    }
+    EXPECT_TRUE(printed.front().starts_with("Dir"));
+    EXPECT_TRUE(printed.back().starts_with("Inv"));
+}
+
+TEST(Cli, PrintsWhatIsAskedInTheOrderGivenInUtf8)
+{
+    const CliRun run = cli({"niño", "--distancia", "1000", "--secundaria", "AARON", "--mostrar", "resumen", "--mostrar",
+                            "amtz", "--mostrar", "matriz:1", "--mostrar", "ubicaciones"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> printed = lines(run.out);
+    ASSERT_GT(printed.size(), 30u);
+    EXPECT_TRUE(printed[0].starts_with("NIÑO (c-nr)\tniño\t"));
+    EXPECT_TRUE(printed[1].starts_with("AARON  (mc -c-nr)\taaron\t"));
+    EXPECT_TRUE(printed[2].starts_with("01SINIÑO"));
+    EXPECT_EQ(printed[4].size(), 56u);
+    EXPECT_TRUE(printed[29].starts_with("Matriz .. ")) << printed[29];
+}
+
+TEST(Cli, TakesBackAndAnnouncesTheCapOnStderr)
+{
+    const CliRun capped = cli({"DIOS", "--distancia", "1000", "--mostrar", "resumen"});
+    EXPECT_EQ(capped.exitCode, 0);
+    EXPECT_EQ(capped.err, "Se Aborta el Proceso ... más de 5.000 Coincidencias.\n");
+    EXPECT_EQ(capped.out, "DIOS (c-nr)\tdios\t5000\n");
+
+    const CliRun takenBack = cli({"MOISES", "--distancia", "100", "--secundaria", "AARON", "--secundaria", "ISRAEL",
+                                  "--borrar", "2", "--mostrar", "historico", "--mostrar", "amtz"});
+    ASSERT_EQ(takenBack.exitCode, 0) << takenBack.err;
+    const std::vector<std::string> printed = lines(takenBack.out);
+    ASSERT_EQ(printed.size(), 6u);
+    EXPECT_EQ(printed[3], ".....B-2 ISRAEL  (mc -c-nr)");
+    EXPECT_EQ(printed[5], "01SIAARON               aaron               000012720N");
+}
+
+TEST(Cli, ShowsItsUsage)
+{
+    const CliRun run = cli({"--ayuda"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("Uso: zelvor-cli"));
+}
+
+} // namespace zelvor::cli

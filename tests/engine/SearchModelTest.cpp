@@ -1,1 +1,371 @@
+#include "SearchModel.h"
+#include "Matrix.h"
+#include "TestStrands.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zelvor {
+
+namespace {
+
+// A model over a random corpus-like strand of a few letters, so that short terms are found often.
+class ModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { model.setStrandText(fixtures::randomStrand(200, 7, "abcdefgh")); }
+
+    RunReport primary(const std::string& term, int distance = 30, bool notJoined = false)
+    {
+        model.setDistanceIndex(distanceIndex(distance));
+        model.setTypedTerm(term);
+        return model.runPrimary(notJoined, nullptr);
+    }
+
+    RunReport secondary(const std::string& term, SecondaryRule rule = SecondaryRule::MasCorta)
+    {
+        model.setRule(rule);
+        model.setTypedTerm(term);
+        return model.runSecondary(nullptr);
+    }
+
+    SearchModel model;
+};
+
+std::string matrixNumber(const std::string& record)
+{
+    return record.substr(6, 11);
+}
+
+} // namespace
+
+TEST_F(ModelTest, APrimarySearchFillsItsListsLineForLine)
+{
+    const RunReport report = primary("ABC");
+    ASSERT_GT(report.found, 1);
+    const int hits = report.found;
+    EXPECT_EQ(model.hitList().count(), hits);
+    EXPECT_EQ(model.termList(1).count(), hits);
+    EXPECT_EQ(model.matrices().count(), hits);
+    EXPECT_EQ(model.savedMatrices(1), model.matrices());
+    EXPECT_EQ(model.locations().count(), hits * 4);
+    EXPECT_EQ(model.hitList().line(hits - 1).substr(0, 17), model.termList(1).line(hits - 1).substr(0, 17));
+    EXPECT_EQ(model.matrices().line(0).size(), 1400u);
+    EXPECT_EQ(model.panels().hits, std::to_string(hits));
+    EXPECT_EQ(std::stoi(model.panels().direct) + std::stoi(model.panels().reverse), hits);
+}
+
+TEST_F(ModelTest, APrimarySearchFillsSlotOneHistoryAndRecord)
+{
+    const int hits = primary("ABC").found;
+    const TermSlot& slot = model.slot(1);
+    EXPECT_EQ(slot.legend, "ABC (c-nr)");
+    EXPECT_EQ(slot.form, "abc");
+    EXPECT_EQ(slot.count, std::to_string(hits));
+    EXPECT_EQ(slot.savedDirect, model.panels().direct);
+    EXPECT_EQ(model.history().lines(),
+              std::vector<std::string>{"....c-nr ABC................... Coincidencias.. " + std::to_string(hits)});
+    EXPECT_EQ(model.panels().historyCount, "1");
+    EXPECT_EQ(model.searchRecords().lines(),
+              std::vector<std::string>{"01SIABC                 abc                 000010220N"});
+    EXPECT_EQ(model.panels().letters, "3");
+    EXPECT_EQ(model.panels().status, "Fin Proceso");
+    EXPECT_EQ(model.rule(), SecondaryRule::MasCorta);
+}
+
+TEST_F(ModelTest, APrimarySearchLeavesTheEntryEmptyAndReadyForASecondaryTerm)
+{
+    primary("ABC");
+    EXPECT_EQ(model.typedTerm(), "");
+    EXPECT_EQ(model.formDisplay(), "");
+    EXPECT_EQ(model.availableCharacters(), 20);
+    EXPECT_FALSE(model.primaryEnabled());
+    model.setTypedTerm("DEFGH");
+    EXPECT_TRUE(model.primaryEnabled());
+    EXPECT_TRUE(model.secondaryEnabled());
+    model.setTypedTerm("ABC");
+    EXPECT_TRUE(model.formRepeated());
+}
+
+TEST_F(ModelTest, APrimarySearchWithoutHitsShowsItsSettings)
+{
+    model.setStrandText("0101xyzxyz");
+    const RunReport report = primary("CASA", 10000);
+    EXPECT_EQ(report.found, 0);
+    EXPECT_EQ(model.panels().summary, "CASA / Primera Coincidencia / 10000 / Completa / Normal");
+    EXPECT_TRUE(model.panels().noHits);
+    EXPECT_EQ(model.panels().letters, "0");
+    EXPECT_TRUE(model.searchRecords().empty());
+    model.setTypedTerm("ABC");
+    EXPECT_FALSE(model.secondaryEnabled());
+}
+
+TEST_F(ModelTest, AShortSearchFormIsRejectedWithoutChangingAnything)
+{
+    primary("ABC");
+    const LineList before = model.hitList();
+    model.setTermType(TermType::SinVoc);
+    model.setTypedTerm("CASA"); // "cs"
+    EXPECT_FALSE(model.primaryEnabled());
+    EXPECT_TRUE(model.runPrimary(false, nullptr).rejected);
+    EXPECT_TRUE(model.runSecondary(nullptr).rejected);
+    EXPECT_EQ(model.hitList(), before);
+}
+
+TEST_F(ModelTest, TheStrandModeIsShownRecordedAndReset)
+{
+    primary("ABC", 30, true);
+    EXPECT_EQ(model.panels().strandJoined, "No");
+    EXPECT_EQ(model.searchRecords().line(0).substr(2, 2), "NO");
+    primary("ABC", 30, false);
+    EXPECT_EQ(model.panels().strandJoined, "Si");
+}
+
+TEST_F(ModelTest, ASecondarySearchNarrowsTheMatricesAndTakesSlotTwo)
+{
+    const int hits = primary("ABC").found;
+    const RunReport report = secondary("DEFGH");
+    ASSERT_GT(report.found, 0);
+    ASSERT_LT(report.found, hits);
+    EXPECT_EQ(model.matrices().count(), report.found);
+    EXPECT_EQ(model.termList(2).count(), report.found);
+    EXPECT_EQ(model.hitList(), model.termList(2));
+    EXPECT_EQ(model.savedMatrices(2), model.matrices());
+    for (const std::string& matrix : model.matrices().lines()) {
+        const auto& all = model.savedMatrices(1).lines();
+        EXPECT_NE(std::find(all.begin(), all.end(), matrix), all.end());
+    }
+    const TermSlot& slot = model.slot(2);
+    EXPECT_EQ(slot.legend, "DEFGH  (mc -c-nr)");
+    EXPECT_EQ(slot.count, std::to_string(report.found));
+    EXPECT_EQ(model.history().line(1),
+              "mc -c-nr DEFGH" + std::string(17, '.') + " Coincidencias.. " + std::to_string(report.found));
+    EXPECT_EQ(model.searchRecords().line(1), "01SIDEFGH               defgh               000012720N");
+    EXPECT_TRUE(model.takeBackEnabled(1));
+    EXPECT_FALSE(model.takeBackEnabled(2));
+    EXPECT_EQ(model.distanceIndex(), kDefaultDistanceIndex);
+}
+
+TEST_F(ModelTest, SecondaryRecordsCarryTheKeyOfTheirPrimaryHit)
+{
+    primary("ABC");
+    secondary("DEFGH");
+    secondary("ABCDE");
+    ASSERT_GT(model.termList(3).count(), 0);
+    ASSERT_EQ(model.termList(3).count(), model.matrices().count());
+    const auto& firstKeys = model.termList(2).lines();
+    for (int i = 0; i < model.termList(3).count(); ++i) {
+        const std::string key = matrixNumber(model.termList(3).line(i));
+        EXPECT_TRUE(std::any_of(firstKeys.begin(), firstKeys.end(),
+                                [&](const std::string& record) { return matrixNumber(record) == key; }));
+        // The primary record of that hit has the same key, and its matrix is the one kept.
+        const int hit = std::stoi(key.substr(5, 4));
+        EXPECT_EQ(matrixNumber(model.termList(1).line(hit - 1)), key);
+        EXPECT_EQ(model.savedMatrices(1).line(hit - 1), model.matrices().line(i));
+    }
+}
+
+TEST_F(ModelTest, ASecondarySearchThatFindsNothingLeavesTheListAndFreesItsSlot)
+{
+    primary("ABC");
+    secondary("DEFGH");
+    const LineList before = model.matrices();
+    const RunReport report = secondary("XYZ");
+    EXPECT_EQ(report.found, 0);
+    EXPECT_EQ(model.matrices(), before);
+    EXPECT_EQ(model.slot(3).count, "0");
+    EXPECT_TRUE(model.hitList().empty());
+    EXPECT_TRUE(model.panels().noHits);
+    EXPECT_EQ(model.searchRecords().count(), 2);
+    EXPECT_TRUE(model.takeBackEnabled(2));
+    secondary("ABCDE");
+    EXPECT_EQ(model.slot(3).legend, "ABCDE  (mc -c-nr)");
+    EXPECT_EQ(model.searchRecords().count(), 3);
+}
+
+TEST_F(ModelTest, TakeBackOneRestoresThePrimaryResults)
+{
+    primary("ABC");
+    const Panels primaryPanels = model.panels();
+    secondary("DEFGH");
+    secondary("ABCDE");
+    secondary("CAB");
+    model.takeBack(1);
+    EXPECT_EQ(model.hitList(), model.termList(1));
+    EXPECT_EQ(model.matrices(), model.savedMatrices(1));
+    EXPECT_EQ(model.panels().direct, primaryPanels.direct);
+    EXPECT_EQ(model.panels().reverse, primaryPanels.reverse);
+    EXPECT_EQ(model.panels().results, model.slot(1).count);
+    EXPECT_EQ(model.searchRecords().count(), 1);
+    EXPECT_EQ(model.history().lines().back(), ".....B-1 DEFGH  (mc -c-nr)");
+    for (int k = 2; k <= kSlotCount; ++k) {
+        EXPECT_EQ(model.slot(k), TermSlot{}) << "slot " << k;
+        EXPECT_TRUE(model.termList(k).empty());
+    }
+    for (int j = 1; j <= 9; ++j)
+        EXPECT_FALSE(model.takeBackEnabled(j));
+    EXPECT_EQ(model.panels().letters, "3");
+}
+
+TEST_F(ModelTest, TakeBackOneKeepsThePrimaryCountsForLaterTakeBacks)
+{
+    primary("ABC");
+    const std::string direct = model.slot(1).savedDirect;
+    secondary("DEFGH");
+    model.takeBack(1);
+    EXPECT_EQ(model.slot(1).savedDirect, direct);
+    secondary("ABCDE");
+    model.takeBack(1);
+    EXPECT_EQ(model.panels().direct, direct);
+}
+
+TEST_F(ModelTest, TakeBackThreeReturnsToTheSecondTerm)
+{
+    primary("ABC");
+    secondary("DEFGH");
+    secondary("ABCDE");
+    const LineList afterSecond = model.matrices();
+    const LineList secondList = model.termList(3);
+    const TermSlot third = model.slot(3);
+    secondary("CAB");
+    model.takeBack(3);
+    EXPECT_EQ(model.matrices(), afterSecond);
+    EXPECT_EQ(model.hitList(), secondList);
+    EXPECT_EQ(model.slot(3), third);
+    EXPECT_EQ(model.slot(4), TermSlot{});
+    EXPECT_EQ(model.panels().direct, third.savedDirect);
+    EXPECT_EQ(model.searchRecords().count(), 3);
+    EXPECT_TRUE(model.takeBackEnabled(2));
+    EXPECT_FALSE(model.takeBackEnabled(3));
+}
+
+TEST_F(ModelTest, TheNinthTermIsAlwaysSearchedInTheListLeftByTheEighth)
+{
+    model.setStrandText(fixtures::randomStrand(60, 11, "abc"));
+    ASSERT_GT(primary("ABAB", 20).found, 100);
+    const char* const terms[] = {"AAAAA", "BBBBB", "ABBAB", "BAABA", "AABBA", "BBAAB", "BABBA", "ABAAB"};
+    for (const char* term : terms)
+        ASSERT_GT(secondary(term, SecondaryRule::PrimeraCoincidencia).found, 0) << term;
+    ASSERT_EQ(model.baseState(), '*');
+    const LineList afterEighth = model.matrices();
+    EXPECT_EQ(model.baseMatrices(), afterEighth);
+
+    secondary("CCCCC", SecondaryRule::PrimeraCoincidencia);
+    EXPECT_EQ(model.slot(10).legend, "CCCCC  (pc -c-nr)");
+    secondary("BBBBB", SecondaryRule::PrimeraCoincidencia);
+    EXPECT_EQ(model.slot(10).legend, "BBBBB  (pc -c-nr)");
+    EXPECT_EQ(model.termList(10).count(), model.matrices().count());
+    EXPECT_EQ(model.baseMatrices(), afterEighth);
+
+    model.takeBack(9);
+    EXPECT_EQ(model.baseState(), '*');
+    EXPECT_EQ(model.slot(10), TermSlot{});
+    EXPECT_EQ(model.hitList(), model.termList(9));
+    EXPECT_EQ(model.matrices(), model.savedMatrices(9));
+}
+
+TEST_F(ModelTest, ADateSearchUsesTheYearAsItsTerm)
+{
+    model.setStrandText(fixtures::randomStrand(200, 3, "0123"));
+    ASSERT_GT(primary("123").found, 0);
+    EXPECT_EQ(model.setDate("0123"), DateCheck::Accepted);
+    EXPECT_EQ(model.typedTerm(), "");
+    EXPECT_EQ(model.searchForm(), "0123");
+    EXPECT_TRUE(model.secondaryEnabled());
+    model.setRule(SecondaryRule::PrimeraCoincidencia);
+    const RunReport report = model.runSecondary(nullptr);
+    ASSERT_GT(report.found, 0);
+    EXPECT_EQ(model.slot(2).legend, "0123  (pc -c-nr)");
+    EXPECT_EQ(model.history().line(1),
+              "pc -c-nr FECHA .0123 .......... Coincidencias.. " + std::to_string(report.found));
+    EXPECT_EQ(model.searchRecords().line(1).substr(44, 4), "0123");
+    EXPECT_EQ(model.date(), "");
+    model.takeBack(1);
+    EXPECT_EQ(model.history().lines().back(), ".....B-1 0123  (pc -c-nr)");
+}
+
+struct DateCase
+{
+    const char* date;
+    DateCheck check;
+    const char* form;
+    bool secondary;
+};
+
+class DateTest : public ::testing::TestWithParam<DateCase>
+{};
+
+TEST_P(DateTest, ChecksTheYear)
+{
+    SearchModel model;
+    model.setTypedTerm("CASA");
+    EXPECT_EQ(model.setDate(GetParam().date), GetParam().check);
+    EXPECT_EQ(model.typedTerm(), "");
+    EXPECT_EQ(model.searchForm(), GetParam().form);
+    EXPECT_EQ(model.secondaryEnabled(), GetParam().secondary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DateTest,
+                         ::testing::Values(DateCase{"1948", DateCheck::Accepted, "1948", true},
+                                           DateCase{"-123", DateCheck::OutOfRange, "", false},
+                                           DateCase{"0000", DateCheck::OutOfRange, "", false},
+                                           DateCase{"19a8", DateCheck::OutOfRange, "", false},
+                                           DateCase{"194", DateCheck::Empty, "", false},
+                                           DateCase{"", DateCheck::Empty, "", false}));
+
+TEST(ModelTransformations, FollowTheTypeBox)
+{
+    SearchModel model;
+    model.setTypedTerm("CASA");
+    EXPECT_EQ(model.formDisplay(), "casa");
+    model.setTermType(TermType::AZ);
+    EXPECT_EQ(model.formDisplay(), "xzhz");
+    EXPECT_EQ(model.usedCharacters(), 4);
+    model.setTermType(TermType::SinVoc);
+    EXPECT_EQ(model.formDisplay(), "cs");
+    EXPECT_FALSE(model.primaryEnabled());
+    EXPECT_EQ(model.availableCharacters(), 16);
+}
+
+TEST(ModelCorpus, ForeignBytesBreakNothing)
+{
+    SearchModel model;
+    std::string strand = fixtures::randomStrand(100, 5, "abc");
+    for (size_t i = 0; i < strand.size(); i += 37)
+        strand[i] = "A\r\n\0\xE1\xFF"[i % 6];
+    model.setStrandText(strand);
+    model.setTypedTerm("ABC");
+    ASSERT_GT(model.runPrimary(true, nullptr).found, 0);
+    model.setTypedTerm("CBA");
+    model.runSecondary(nullptr);
+    for (const std::string& matrix : model.matrices().lines())
+        EXPECT_EQ(matrix.size(), 1400u);
+}
+
+TEST(ModelCorpus, AMissingCorpusIsCreatedEmpty)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelvor-model-test";
+    std::filesystem::remove_all(folder);
+    SearchModel model;
+    EXPECT_EQ(model.loadCorpusFolder(folder), CorpusStatus::Created);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Datos" / "Biblia.Toh"));
+    EXPECT_EQ(model.strand().length(), 0);
+    EXPECT_EQ(model.loadCorpusFolder(folder), CorpusStatus::Empty);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ModelCorpus, TheShippedCorpusFindsMoises)
+{
+    SearchModel model;
+    ASSERT_TRUE(model.loadCorpusFile(ZELVOR_CORPUS_FILE));
+    model.setDistanceIndex(distanceIndex(10));
+    model.setTypedTerm("MOISES");
+    const RunReport report = model.runPrimary(false, nullptr);
+    ASSERT_GT(report.found, 500);
+    EXPECT_EQ(model.hitList().line(0).substr(0, 22), "Dir.  Mtz..1     Ini..");
+    EXPECT_EQ(model.locations().line(0).substr(0, 25), "Matriz .. 1    Letra .. m");
+    EXPECT_EQ(model.locations().line(0).substr(28, 16), "\xC9xodo ......... ");
+}
+
+} // namespace zelvor
