@@ -94,6 +94,11 @@ public:
         }
         if (m_options.help)
             return m_options;
+        if (!m_options.load.empty()) {
+            if (!term.empty() || !secondaries.empty())
+                throw Failure{"Con --cargar no se dan términos: el fichero de matrices los trae."};
+            return withDefaultOutput();
+        }
         if (term.empty())
             throw Failure{"Falta el término de búsqueda."};
         if (secondaries.size() > 9)
@@ -101,12 +106,17 @@ public:
         m_options.term = entryTerm(term, m_options.type);
         for (const std::string& secondary : secondaries)
             m_options.secondaries.push_back(entryTerm(secondary, m_options.type));
+        return withDefaultOutput();
+    }
+
+private:
+    CliOptions withDefaultOutput()
+    {
         if (m_options.outputs.empty())
             m_options.outputs.push_back({Output::Kind::Lista, 0});
         return m_options;
     }
 
-private:
     std::string value(const std::string& option)
     {
         if (m_next >= m_arguments.size())
@@ -142,6 +152,12 @@ private:
                                                    value(name), name);
         else if (name == "--borrar")
             m_options.takeBack = takeBack(value(name));
+        else if (name == "--cargar")
+            m_options.load = value(name);
+        else if (name == "--guardar")
+            m_options.saveMatrices = value(name);
+        else if (name == "--informe")
+            m_options.report = value(name);
         else if (name == "--mostrar")
             m_options.outputs.push_back(parseOutput(value(name)));
         else
@@ -184,6 +200,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
 const char* usageText()
 {
     return R"(Uso: zelvor-cli [opciones] TÉRMINO
+       zelvor-cli [opciones] --cargar FICHERO.amtz
   --corpus FICHERO      el corpus (por omisión Datos/Biblia.Toh junto al programa)
   --distancia N         distancia máxima: 10..90, 100..900, 1000..25000 (por omisión 10000)
   --busqueda directa|inversa|completa             (por omisión completa)
@@ -192,6 +209,9 @@ const char* usageText()
   --secundaria TÉRMINO  búsqueda secundaria; repetible, hasta 9, en orden
   --regla pc|mc|m2      regla de las búsquedas secundarias (por omisión mc)
   --borrar N            al final, retirar términos con "B-N"
+  --cargar FICHERO      repetir las búsquedas de un fichero de matrices (.amtz) en lugar de los términos
+  --guardar FICHERO     guardar las búsquedas en un fichero de matrices (.amtz)
+  --informe FICHERO     guardar el informe de texto (.txt)
   --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen
                         (repetible, en el orden dado; por omisión lista)
 )";

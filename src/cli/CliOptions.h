@@ -36,6 +36,9 @@ struct CliOptions
     std::string term;                     // Windows-1252, as the entry holds it
     std::vector<std::string> secondaries; // likewise
     int takeBack = 0;                     // N of --borrar, 0 for none
+    std::string load;                     // --cargar: a matrices file replayed instead of the terms
+    std::string saveMatrices;             // --guardar: where the search records are written
+    std::string report;                   // --informe: where the text report is written
     std::vector<Output> outputs;
     bool help = false;
 };
@@ -47,7 +50,8 @@ struct ParseResult
 };
 
 // Parses and checks the arguments (UTF-8), terms included: characters the term entry would discard, more than 20
-// characters, a search form under 3 characters and more than nine secondary terms are errors.
+// characters, a search form under 3 characters and more than nine secondary terms are errors. A matrices file to
+// replay takes the place of the terms.
 ParseResult parseArguments(const std::vector<std::string>& arguments);
 
 const char* usageText();

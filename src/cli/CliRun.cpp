@@ -2,8 +2,13 @@
 
 #include "CliOptions.h"
 #include "Cp1252.h"
+#include "MatricesFile.h"
 #include "Matrix.h"
+#include "Report.h"
 #include "SearchModel.h"
+#include "TextFile.h"
+
+#include <chrono>
 
 namespace zelvor::cli {
 
@@ -70,8 +75,23 @@ void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesy
         throw Stop{"No se puede leer el corpus «" + file.string() + "»."};
 }
 
+void replay(SearchModel& model, const std::string& file, std::ostream& err)
+{
+    const std::optional<std::string> bytes = readBytes(file);
+    if (!bytes)
+        throw Stop{"No se puede leer el fichero de matrices «" + file + "»."};
+    const std::vector<std::string> lines = splitLines(*bytes);
+    const MatricesFileCheck check = checkMatricesFile(lines);
+    if (!check.valid)
+        throw Stop{"Fichero de matrices dañado. " + cp1252ToUtf8(check.message())};
+    for (int capped = replayMatricesFile(model, lines, nullptr).capped; capped > 0; --capped)
+        err << kCapNotice << '\n';
+}
+
 void runSearches(SearchModel& model, const CliOptions& options, std::ostream& err)
 {
+    if (!options.load.empty())
+        return replay(model, options.load, err);
     model.setTermType(options.type);
     model.setDistanceIndex(options.distanceIndex);
     model.setDirection(options.direction);
@@ -87,10 +107,35 @@ void runSearches(SearchModel& model, const CliOptions& options, std::ostream& er
         if (model.runSecondary(nullptr).capped)
             err << kCapNotice << '\n';
     }
-    if (options.takeBack != 0) {
-        if (!model.takeBackEnabled(options.takeBack))
-            throw Stop{"El mando B-" + std::to_string(options.takeBack) + " no está disponible tras estas búsquedas."};
-        model.takeBack(options.takeBack);
+}
+
+void takeBack(SearchModel& model, int command)
+{
+    if (!model.takeBackEnabled(command))
+        throw Stop{"El mando B-" + std::to_string(command) + " no está disponible tras estas búsquedas."};
+    model.takeBack(command);
+}
+
+void write(const std::string& file, const std::vector<std::string>& lines)
+{
+    std::string reason;
+    if (!writeLines(file, lines, &reason))
+        throw Stop{"Error al Salvar el Fichero «" + file + "»: " + reason + "."};
+}
+
+// The files asked for, written as the window's save commands write them; like those commands, they need a
+// primary search with hits.
+void writeFiles(const SearchModel& model, const CliOptions& options, long long elapsedSeconds)
+{
+    if ((!options.saveMatrices.empty() || !options.report.empty()) && !model.slot(1).occupied())
+        throw Stop{"No hay búsquedas con coincidencias que guardar."};
+    if (!options.saveMatrices.empty())
+        write(options.saveMatrices, model.searchRecords().lines());
+    if (!options.report.empty()) {
+        const std::time_t now = std::time(nullptr);
+        const std::tm local = *std::localtime(&now);
+        write(options.report,
+              Prepara_Impresion(model, {spanishLongDate(local), clockTime(local), elapsedText(elapsedSeconds)}));
     }
 }
 
@@ -112,7 +157,12 @@ int runCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     try {
         SearchModel model;
         loadCorpus(model, options, programFolder);
+        const auto start = std::chrono::steady_clock::now();
         runSearches(model, options, err);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        if (options.takeBack != 0)
+            takeBack(model, options.takeBack);
+        writeFiles(model, options, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
         for (const Output& output : options.outputs)
             print(out, model, output);
     } catch (const Stop& stop) {

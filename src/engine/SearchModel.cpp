@@ -157,6 +157,19 @@ void SearchModel::enterTermEntry()
     applyCommandRule();
 }
 
+void SearchModel::setSearchForm(const std::string& form)
+{
+    m_searchForm = lowerCase(form);
+    m_formDisplay = form;
+    m_formRepeated = Campo_Repetido(m_formDisplay, m_searchedForms);
+}
+
+void SearchModel::clearForReplay()
+{
+    m_searchedForms.clear();
+    m_records.clear();
+}
+
 // --- Results --------------------------------------------------------------------------------------------------
 
 const LineList& SearchModel::termList(int slot) const

@@ -48,7 +48,7 @@ struct Panels
     std::string results = "0";                   // PContResul
     std::string letters = "0";                   // PCLetras
     std::string summary;                         // PRBuscar: the settings of a search that found nothing
-    std::string strandJoined = "Si";             // PHebraSN
+    std::string strandJoined = "----";           // PHebraSN: "Si" joined, "No" not joined, "----" before any search
     std::string historyCount = "0";              // PContHistorico
     std::string status = "--------------------"; // PFIn
     bool noHits = false;                         // PNohay shown
@@ -85,6 +85,10 @@ public:
     DateCheck setDate(std::string date);
     // `ETecladoEnter`: a year search ends as soon as the user goes back to the term entry.
     void enterTermEntry();
+    // Sets the search form and its display directly, as a replayed matrices file does after setting the term.
+    void setSearchForm(const std::string& form);
+    // Forgets the searched forms and the search records, before a matrices file is replayed.
+    void clearForReplay();
 
     const std::string& typedTerm() const { return m_typedTerm; }     // ETeclado
     const std::string& searchForm() const { return m_searchForm; }   // EBuscar

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "PrimarySearch.h"
 #include "SearchModel.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,54 @@ TEST(Cli, TakesBackAndAnnouncesTheCapOnStderr)
     ASSERT_EQ(printed.size(), 6u);
     EXPECT_EQ(printed[3], ".....B-2 ISRAEL  (mc -c-nr)");
     EXPECT_EQ(printed[5], "01SIAARON               aaron               000012720N");
+}
+
+class CliFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const char* name) const { return (folder / name).string(); }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zelvor-cli-" + std::to_string(::getpid()));
+};
+
+TEST_F(CliFiles, SavedSearchesReplayIntoTheSameFile)
+{
+    const CliRun saved = cli({"MOISES", "--distancia", "100", "--secundaria", "AARON", "--secundaria", "ISRAEL",
+                              "--guardar", path("a.amtz"), "--mostrar", "resumen"});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    const CliRun replayed = cli({"--cargar", path("a.amtz"), "--guardar", path("b.amtz"), "--mostrar", "resumen"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, saved.out);
+    const std::optional<std::string> first = readBytes(path("a.amtz"));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first, readBytes(path("b.amtz")));
+    EXPECT_EQ(first->size(), 3u * 56u);
+}
+
+TEST_F(CliFiles, WritesTheReport)
+{
+    const CliRun run = cli({"MOISES", "--distancia", "100", "--secundaria", "AARON", "--informe", path("i.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> report = splitLines(readBytes(path("i.txt")).value_or(""));
+    ASSERT_EQ(report.size(), 57u);
+    EXPECT_TRUE(report[15].starts_with("Primaria ........ MOISES (c-nr)"));
+    EXPECT_EQ(report[50], "mc -c-nr AARON................. Coincidencias.. 150");
+}
+
+TEST_F(CliFiles, RefusesADamagedFileAndWritesNothing)
+{
+    ASSERT_TRUE(writeLines(path("bad.amtz"), {"01SIMOISES              moises              00001x920N"}, nullptr));
+    const CliRun run = cli({"--cargar", path("bad.amtz"), "--guardar", path("out.amtz")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Línea 1: la posición 50 no es una cifra."), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path("out.amtz")));
+    EXPECT_EQ(cli({"--cargar", path("bad.amtz"), "MOISES"}).exitCode, 2);
+    EXPECT_EQ(cli({"--cargar", path("missing.amtz")}).exitCode, 2);
+    EXPECT_EQ(cli({"--distancia", "10", "QQQQQ", "--informe", path("i.txt")}).exitCode, 2);
 }
 
 TEST(Cli, ShowsItsUsage)

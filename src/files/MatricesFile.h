@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SearchModel.h"
+
+#include <string>
+#include <vector>
+
+namespace zelvor {
+
+// The outcome of checking a matrices file before it is replayed.
+struct MatricesFileCheck
+{
+    bool valid = true;
+    int lineNumber = 0;  // 1-based line of the first bad record
+    std::string problem; // what is wrong with it, in Spanish (Windows-1252)
+
+    // "Línea N: ..." (Windows-1252), for a message box or the command line.
+    std::string message() const;
+};
+
+// Checks every non-blank record: at least 53 characters, positions 49 to 53 decimal digits, and each index
+// within its box: rule 0-2, distance 00-42, direction 0-2, type 0-4. A file without any record is refused too.
+MatricesFileCheck checkMatricesFile(const std::vector<std::string>& lines);
+
+struct ReplayReport
+{
+    int searches = 0; // searches run
+    int capped = 0;   // of which stopped at 5000
+    bool cancelled = false;
+};
+
+// Replays a checked matrices file on the model: line 1, when not blank, as a primary search; every later
+// non-blank line as a secondary search on the current results. Each search writes its own record again, so a
+// file written by this program rebuilds the same record list. A cancel ends the current search and the replay.
+ReplayReport replayMatricesFile(SearchModel& model, const std::vector<std::string>& lines, SearchProgress* progress);
+
+} // namespace zelvor
