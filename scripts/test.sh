@@ -15,4 +15,15 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
+# The readers of outside files under libFuzzer, briefly, starting from the seed files.
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DZELVOR_BUILD_FUZZERS=ON -DZELVOR_BUILD_TESTS=OFF -DZELVOR_BUILD_GUI=OFF
+for fuzzer in matrices_file; do
+    cmake --build build/fuzz -j "$jobs" --target ${fuzzer}_fuzzer
+    work=$(mktemp -d)
+    cp fuzz/seeds/"${fuzzer%_file}"/* "$work"/ 2>/dev/null || true
+    ./build/fuzz/fuzz/${fuzzer}_fuzzer -max_total_time=30 -print_final_stats=1 "$work" 2>&1 | tail -n 3
+    rm -rf "$work"
+done
+
 bash scripts/check-format.sh

@@ -66,14 +66,7 @@ std::string twoDigits(long long value)
 
 std::string spanishLongDate(const std::tm& when)
 {
-    static const char* const days[] = {"domingo",
-                                       "lunes",
-                                       "martes",
-                                       "mi\xE9rcoles",
-                                       "jueves",
-                                       "viernes",
-                                       "s\xE1"
-                                       "bado"};
+    static const char* const days[] = {"domingo", "lunes", "martes", "mi\xE9rcoles", "jueves", "viernes", "s\341bado"};
     static const char* const months[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
                                          "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     return std::string(days[when.tm_wday % 7]) + ", " + std::to_string(when.tm_mday) + " de " +
