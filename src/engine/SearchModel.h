@@ -130,6 +130,9 @@ public:
 
     int selectedIndex() const { return m_selectedIndex; } // Indice_Seleccion
     void setSelectedIndex(int index) { m_selectedIndex = index; }
+    // Modo_Fondo: the matrix grid's background, 1 white or 2 grey; the last choice lasts for the run.
+    int modoFondo() const { return m_modoFondo; }
+    void setModoFondo(int modoFondo) { m_modoFondo = modoFondo == 1 ? 1 : 2; }
 
 private:
     void applyCommandRule();
@@ -183,6 +186,7 @@ private:
     int m_totalDirect = 0;
     int m_totalReverse = 0;
     int m_selectedIndex = 0;
+    int m_modoFondo = 2;
     SearchRecord m_pendingRecord; // the inputs of the running search, for its record
 };
 

@@ -1,0 +1,143 @@
+#include "MatrixMarks.h"
+#include "MatrixLayout.h"
+#include "TestStrands.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zelvor {
+
+namespace {
+
+class MatrixMarksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { model.setStrandText(fixtures::randomStrand(200, 7, "abcdefgh")); }
+
+    void search(const std::string& term, bool secondary = false)
+    {
+        model.setDistanceIndex(distanceIndex(30));
+        model.setTypedTerm(term);
+        secondary ? model.runSecondary(nullptr) : model.runPrimary(false, nullptr);
+    }
+
+    SearchModel model;
+};
+
+std::vector<int> cellsOf(const std::vector<Marker>& markers, int term)
+{
+    std::vector<int> cells;
+    for (const Marker& marker : markers) {
+        if (marker.term == term)
+            cells.push_back(marker.cell);
+    }
+    return cells;
+}
+
+} // namespace
+
+TEST_F(MatrixMarksTest, ThePrimaryTermRunsDownTheCentreColumn)
+{
+    search("ABCD");
+    const std::string& matrix = model.matrices().line(0);
+    const std::vector<Marker> markers = primaryMarkers(model, matrix);
+    ASSERT_EQ(markers.size(), 4u);
+    EXPECT_EQ(cellsOf(markers, 1), (std::vector<int>{588, 644, 700, 756})); // rows 10-13, column 27
+    std::string letters;
+    for (const Marker& marker : markers)
+        letters += marker.character;
+    const bool reverse = model.termList(1).line(0).starts_with("Inv");
+    EXPECT_EQ(letters, reverse ? "dcba" : "abcd");
+}
+
+TEST_F(MatrixMarksTest, WithoutSecondaryResultsTheFirstRowDescribesThePrimaryHit)
+{
+    search("ABC");
+    const MatrixDescription description = describeMatrix(model, 2);
+    const std::string record = model.termList(1).line(2);
+    EXPECT_EQ(description.direction, record.substr(0, 4));
+    EXPECT_EQ(description.number, "Mtz..3");
+    EXPECT_EQ(description.position, record.substr(17, 28));
+    EXPECT_FALSE(description.secondary);
+    EXPECT_TRUE(secondaryMarkers(model, 2, model.matrices().line(2)).empty());
+}
+
+TEST_F(MatrixMarksTest, WithSecondaryResultsTheSecondRowDescribesThePrimaryHit)
+{
+    search("ABC");
+    search("DEFGH", true);
+    search("ABCDE", true);
+    const std::string deepest = model.termList(3).line(1);
+    const int hit = std::stoi(deepest.substr(11, 4));
+    const MatrixDescription description = describeMatrix(model, 1);
+    EXPECT_EQ(description.number, "Mtz..2");
+    EXPECT_EQ(description.position, deepest.substr(17, 28));
+    ASSERT_TRUE(description.secondary);
+    EXPECT_EQ(description.primaryNumber, "Mtz.." + std::to_string(hit));
+    EXPECT_EQ(description.primaryPosition, model.termList(1).line(hit - 1).substr(17, 28));
+}
+
+TEST_F(MatrixMarksTest, SecondaryMarkersRepeatTheLettersOfTheirCells)
+{
+    search("ABC");
+    search("DEFGH", true);
+    search("ABCDE", true);
+    for (int index = 0; index < model.matrices().count(); ++index) {
+        const std::string& matrix = model.matrices().line(index);
+        const std::vector<Marker> markers = secondaryMarkers(model, index, matrix);
+        ASSERT_EQ(cellsOf(markers, 2).size(), 5u);
+        ASSERT_EQ(cellsOf(markers, 3).size(), 5u);
+        std::string second;
+        for (const Marker& marker : markers) {
+            EXPECT_EQ(marker.character, matrix[static_cast<size_t>(marker.cell - 1)]);
+            if (marker.term == 2)
+                second += marker.character;
+        }
+        EXPECT_TRUE(second == "defgh" || second == "hgfed") << second;
+    }
+}
+
+TEST(MatrixLayout, PlacesMarkersInsideTheirCells)
+{
+    const MatrixLayout layout({16, 16});
+    EXPECT_EQ(layout.markerOrigin(1), (MatrixLayout::Point{16, 17}));
+    EXPECT_EQ(layout.markerOrigin(56), (MatrixLayout::Point{676, 17}));
+    EXPECT_EQ(layout.markerOrigin(57), (MatrixLayout::Point{16, 32}));
+    EXPECT_EQ(layout.markerOrigin(1400), (MatrixLayout::Point{676, 377}));
+    EXPECT_EQ(layout.markerOrigin(28).x, 340);
+}
+
+struct FrameCase
+{
+    int length;
+    int top;
+    int bottom;
+};
+
+class FrameLinesTest : public ::testing::TestWithParam<FrameCase>
+{};
+
+TEST_P(FrameLinesTest, BoxTheLettersOfThePrimaryTerm)
+{
+    const MatrixLayout layout({16, 16});
+    const int first = primaryFirstRow(GetParam().length);
+    EXPECT_EQ(layout.frameTop(first), GetParam().top);
+    EXPECT_EQ(layout.frameBottom(first + GetParam().length - 1), GetParam().bottom);
+    EXPECT_EQ(layout.frameLeft(), 339);
+    EXPECT_EQ(layout.frameRight(), 351);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrameLinesTest,
+                         ::testing::Values(FrameCase{3, 180, 225}, FrameCase{4, 165, 225}, FrameCase{20, 45, 345}));
+
+TEST(MatrixLayout, FindsTheCellUnderAPixel)
+{
+    const MatrixLayout layout({15, 15});
+    EXPECT_EQ(layout.cellAt({15, 15}), 1);
+    EXPECT_EQ(layout.cellAt({15 + 12 * 55 + 10, 15 + 15 * 24 + 13}), 1400);
+    EXPECT_EQ(layout.cellAt({14, 15}), 0);
+    EXPECT_EQ(layout.cellAt({15 + 12 * 56, 15}), 0);
+}
+
+} // namespace zelvor
