@@ -1,0 +1,18 @@
+#include "Colours.h"
+
+#include <array>
+
+namespace Colours {
+
+QColor termColour(int slot)
+{
+    static const std::array<QColor, 10> kTerms = {
+        QColor(0xFF, 0x00, 0x00), QColor(0x00, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0xFF),
+        QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0x80, 0x00), QColor(0x00, 0x93, 0x93), QColor(0xAA, 0xAA, 0x00),
+        QColor(0xB7, 0xFF, 0xD3), QColor(0x91, 0x91, 0xFF)};
+    if (slot < 1 || slot > static_cast<int>(kTerms.size()))
+        return Qt::black;
+    return kTerms[static_cast<size_t>(slot - 1)];
+}
+
+} // namespace Colours

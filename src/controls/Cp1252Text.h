@@ -1,0 +1,19 @@
+#pragma once
+
+#include "LineList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+
+// The one boundary between the engine's Windows-1252 texts and the window's QStrings.
+namespace Cp1252Text {
+
+QString toQt(std::string_view text);
+QStringList toQt(const zelvor::LineList& lines);
+// Characters the code page cannot hold are dropped; the term entry's key filter lets none of them in.
+std::string fromQt(const QString& text);
+
+} // namespace Cp1252Text

@@ -1,0 +1,12 @@
+#pragma once
+
+// The shapes and sizes of a TALed lamp.
+enum class TLEDStyle
+{
+    LEDSmall,
+    LEDLarge,
+    LEDSqSmall,
+    LEDSqLarge,
+    LEDVertical,
+    LEDHorizontal
+};

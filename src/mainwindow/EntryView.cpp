@@ -1,0 +1,33 @@
+#include "EntryView.h"
+
+#include "Colours.h"
+#include "ControlFactory.h"
+#include "Cp1252Text.h"
+#include "SearchModel.h"
+#include "TermEntry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void EntryView::show(const zelvor::SearchModel& model)
+{
+    m_c.LContadorLatinos->setText(QString::number(model.availableCharacters()));
+    m_c.EBuscar->setText(Cp1252Text::toQt(model.searchForm()));
+    m_c.EHebreo->setText(Cp1252Text::toQt(model.formDisplay()));
+    showRepeated(model.formRepeated());
+    m_c.LContadorHebreo->setText(QString::number(model.usedCharacters()));
+}
+
+void EntryView::showNormalEntry()
+{
+    ControlFactory::setColours(m_c.ETeclado, Colours::kCream, Qt::black);
+}
+
+void EntryView::showRepeated(bool repeated)
+{
+    if (repeated)
+        ControlFactory::setColours(m_c.EHebreo, Colours::kMaroon, Qt::white);
+    else
+        ControlFactory::setColours(m_c.EHebreo, Qt::black, Colours::kAqua);
+    m_c.PRepe->setVisible(repeated);
+}

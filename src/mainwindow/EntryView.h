@@ -1,0 +1,24 @@
+#pragma once
+
+#include "MainControls.h"
+
+namespace zelvor {
+class SearchModel;
+}
+
+// Puts the term entry's derived state on the window after every change: the two counters, the search form
+// display with its repeated notice, and the hidden search form field.
+class EntryView
+{
+public:
+    explicit EntryView(MainControls& controls) : m_c(controls) {}
+
+    void show(const zelvor::SearchModel& model);
+    // The entry's normal look: black on cream.
+    void showNormalEntry();
+
+private:
+    void showRepeated(bool repeated);
+
+    MainControls& m_c;
+};

@@ -1,0 +1,36 @@
+#include "SettingBox.h"
+
+#include "Colours.h"
+#include "ControlFactory.h"
+
+SettingBox::SettingBox(const QStringList& items, int defaultIndex, QWidget* parent)
+    : QComboBox(parent), m_defaultIndex(defaultIndex)
+{
+    addItems(items);
+    setEditable(false);
+    setMaxVisibleItems(20);
+    setCursor(Qt::PointingHandCursor);
+    applyNormalColour();
+}
+
+void SettingBox::applyChoiceColour()
+{
+    setBoxColour(currentIndex() == m_defaultIndex ? Colours::kCream : Colours::kLightOrange);
+}
+
+void SettingBox::applyNormalColour()
+{
+    setBoxColour(Colours::kCream);
+}
+
+void SettingBox::selectNormal(int index)
+{
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(index);
+    applyNormalColour();
+}
+
+void SettingBox::setBoxColour(const QColor& colour)
+{
+    ControlFactory::setColours(this, colour, Qt::black);
+}

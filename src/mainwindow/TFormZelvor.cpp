@@ -1,0 +1,397 @@
+#include "TFormZelvor.h"
+
+#include "Colours.h"
+#include "ControlFactory.h"
+#include "Cp1252Text.h"
+#include "Formats.h"
+#include "LocaleTexts.h"
+#include "MainLayout.h"
+#include "MainTexts.h"
+#include "Notices.h"
+#include "ProgramFonts.h"
+#include "SearchCommands.h"
+#include "SettingBox.h"
+#include "TFormCerrar.h"
+#include "TFormInicio.h"
+#include "TermEntry.h"
+#include "WindowCommands.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_programFolder(programFolder), m_textoVersion(MainTexts::kVersionText), m_states(m_c), m_entryView(m_c),
+      m_resultsView(m_c), m_noticesSeen(Notices::openedCount())
+{
+    setObjectName("FormZelvor");
+    setWindowTitle(MainTexts::kCaption);
+    setFixedSize(MainLayout::kClientWidth, MainLayout::kClientHeight);
+    setFont(ProgramFonts::msSansSerif());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Colours::kSilver);
+    setPalette(background);
+    MainLayout::buildAll(this, m_c);
+    m_search = new SearchCommands(m_model, m_c, m_states, this);
+    m_windows = new WindowCommands(m_model, m_c, *m_search, this, programFolder);
+
+    connectEntry();
+    connectSettings();
+    connectCommands();
+    selectDefaults();
+    m_states.apply(RunState::Ready, m_model.primaryEnabled(), m_model.secondaryEnabled());
+    m_entryView.show(m_model);
+
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &TFormZelvor::TpersonalTimer);
+    m_clock.start();
+    centreOnScreen(this);
+}
+
+// The worker must be done with the model before the model goes, and the controls, which outlive this class's
+// members, must not call its handlers while they are taken down (the entry reports losing the focus).
+TFormZelvor::~TFormZelvor()
+{
+    m_search->stopForExit();
+    for (QWidget* control : findChildren<QWidget*>())
+        control->blockSignals(true);
+}
+
+void TFormZelvor::connectEntry()
+{
+    connect(m_c.ETeclado, &TermEntry::keyTyped, this, &TFormZelvor::ETecladoKeyPress);
+    connect(m_c.ETeclado, &QLineEdit::textChanged, this, &TFormZelvor::ETecladoChange);
+    connect(m_c.ETeclado, &TermEntry::entered, this, &TFormZelvor::ETecladoEnter);
+    connect(m_c.ETeclado, &TermEntry::left, this, &TFormZelvor::ETecladoExit);
+    connect(m_c.EFecha, &QLineEdit::textChanged, this, &TFormZelvor::EFechaChange);
+    connect(m_c.ListBuscar, &QListWidget::itemClicked, this, &TFormZelvor::ListBuscarClick);
+    connect(m_c.ListBuscar, &QListWidget::currentRowChanged, this, &TFormZelvor::ListBuscarClick);
+    connect(m_c.ListBuscar, &QListWidget::itemDoubleClicked, this, &TFormZelvor::ListBuscarDblClick);
+}
+
+// Only the user's choices run the change handlers, never an item selected by the program.
+void TFormZelvor::connectSettings()
+{
+    connect(m_c.ComboTipo, &QComboBox::activated, this, &TFormZelvor::ComboTipoChange);
+    connect(m_c.ComboDistancia, &QComboBox::activated, this, &TFormZelvor::ComboDistanciaChange);
+    connect(m_c.ComboBusqueda, &QComboBox::activated, this, &TFormZelvor::ComboBusquedaChange);
+    connect(m_c.CBuscarSecun, &QComboBox::activated, this, &TFormZelvor::CBuscarSecunChange);
+}
+
+void TFormZelvor::connectCommands()
+{
+    connect(m_c.BAceptar, &QPushButton::clicked, m_search, [this] { m_search->runPrimary(false); });
+    connect(m_c.BAceptarNoAni, &QPushButton::clicked, m_search, [this] { m_search->runPrimary(true); });
+    connect(m_c.BAceptar2, &QPushButton::clicked, m_search, &SearchCommands::runSecondary);
+    connect(m_c.BParar, &QPushButton::clicked, this, &TFormZelvor::BPararClick);
+    for (int n = 1; n <= 9; ++n)
+        connect(m_c.BBorrar[static_cast<size_t>(n - 1)], &QPushButton::clicked, this, [this, n] { BBorrarClick(n); });
+    connect(m_c.BMatriz, &QPushButton::clicked, this, &TFormZelvor::BMatrizClick);
+    connect(m_c.BBiblia, &QToolButton::clicked, m_windows, &WindowCommands::openBible);
+    connect(m_c.BHebra, &QToolButton::clicked, m_windows, &WindowCommands::openStrand);
+    connect(m_c.BHistorico, &QPushButton::clicked, m_windows, &WindowCommands::openHistory);
+    connect(m_c.BAyuda, &QToolButton::clicked, m_windows, &WindowCommands::openHelp);
+    connect(m_c.BAcerca, &QToolButton::clicked, m_windows, &WindowCommands::openAbout);
+    connect(m_c.BImprimir, &QToolButton::clicked, m_windows, &WindowCommands::printReport);
+    connect(m_c.BSalvar, &QToolButton::clicked, m_windows, &WindowCommands::saveReport);
+    connect(m_c.BSalvarMa, &QToolButton::clicked, m_windows, &WindowCommands::saveMatrices);
+    connect(m_c.BCargar, &QToolButton::clicked, m_windows, &WindowCommands::loadMatrices);
+    connect(m_c.BSalir, &QPushButton::clicked, this, &TFormZelvor::BSalirClick);
+
+    connect(m_search, &SearchCommands::searchStarted, this, [this](bool primary) {
+        if (primary) {
+            m_elapsed.reset();
+            showElapsed();
+        }
+        m_enProceso = true;
+    });
+    connect(m_search, &SearchCommands::searchEnded, this, [this] { m_enProceso = false; });
+    connect(m_search, &SearchCommands::searchFinished, this, &TFormZelvor::searchFinished);
+}
+
+// The boxes show their start items in cream: selecting from the program runs no change handler.
+void TFormZelvor::selectDefaults()
+{
+    m_c.ComboDistancia->selectNormal(zelvor::kDefaultDistanceIndex);
+    m_c.CBuscarSecun->selectNormal(0);
+    m_c.ComboBusqueda->selectNormal(static_cast<int>(zelvor::Direction::Completa));
+    m_c.ComboTipo->selectNormal(static_cast<int>(zelvor::TermType::Normal));
+    m_model.setDistanceIndex(zelvor::kDefaultDistanceIndex);
+    m_model.setRule(zelvor::SecondaryRule::PrimeraCoincidencia);
+    m_model.setDirection(zelvor::Direction::Completa);
+    m_model.setTermType(zelvor::TermType::Normal);
+}
+
+bool TFormZelvor::isSearchRunning() const
+{
+    return m_search->isRunning();
+}
+
+const zelvor::RunReport& TFormZelvor::lastRunReport() const
+{
+    return m_search->lastReport();
+}
+
+// --- Start, activation, clock, leaving ------------------------------------------------------------------------
+
+bool TFormZelvor::FormCreate()
+{
+    m_confirmaInicio = " ";
+    {
+        TFormInicio start(m_confirmaInicio, m_textoVersion);
+        start.exec();
+    }
+    return m_confirmaInicio != "N";
+}
+
+bool TFormZelvor::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    return QWidget::event(event);
+}
+
+// Closing one of the program's own message boxes gives the window back its activation; that is no reason to
+// reload, and a load that reports an unreadable file would otherwise report it again for ever.
+void TFormZelvor::activated()
+{
+    const int notices = Notices::openedCount();
+    if (notices != m_noticesSeen) {
+        m_noticesSeen = notices;
+        return;
+    }
+    FormActivate();
+}
+
+void TFormZelvor::FormActivate()
+{
+    if (m_loading || m_search->isRunning())
+        return;
+    m_loading = true;
+    BCargaClick();
+    m_loading = false;
+}
+
+void TFormZelvor::BCargaClick()
+{
+    const zelvor::CorpusStatus status = m_model.loadCorpusFolder(QFile::encodeName(m_programFolder).toStdString());
+    if (status == zelvor::CorpusStatus::Unreadable) {
+        Notices::showError(this, MainTexts::kApplicationTitle,
+                           MainTexts::kUnreadable + m_programFolder + "/Datos/Biblia.Toh");
+        return;
+    }
+    showCorpusStatus(static_cast<int>(status));
+    m_c.PConTora->setText(LocaleTexts::groupedNumber(m_model.strand().length(), LocaleTexts::displayLocale()));
+    m_c.ETeclado->setReadOnly(false);
+    if (m_c.ETeclado->isEnabled())
+        m_c.ETeclado->setFocus();
+}
+
+void TFormZelvor::showCorpusStatus(int status)
+{
+    switch (static_cast<zelvor::CorpusStatus>(status)) {
+    case zelvor::CorpusStatus::Created:
+        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kDataFileError);
+        Notices::showError(this, MainTexts::kCreatedCaption, MainTexts::kDataFileCreated);
+        [[fallthrough]];
+    case zelvor::CorpusStatus::Empty:
+        m_c.PError->setText(MainTexts::kEmptyPanel);
+        m_c.PError->move(125, 122);
+        m_c.PError->show();
+        m_c.PError->raise();
+        break;
+    case zelvor::CorpusStatus::Loaded:
+        // A file that has been filled since the last load no longer deserves the error panel.
+        m_c.PError->hide();
+        break;
+    case zelvor::CorpusStatus::Unreadable:
+        break;
+    }
+}
+
+void TFormZelvor::TpersonalTimer()
+{
+    const QLocale locale = LocaleTexts::displayLocale();
+    const QDateTime now = QDateTime::currentDateTime();
+    m_c.statusPanels[2]->setText(LocaleTexts::dateText(now.date(), locale));
+    m_c.statusPanels[3]->setText(LocaleTexts::timeText(now.time(), locale));
+    if (m_enProceso) {
+        m_elapsed.tick();
+        showElapsed();
+    }
+}
+
+void TFormZelvor::showElapsed()
+{
+    m_c.LPHor->setText(ElapsedTime::twoDigits(m_elapsed.hours()));
+    m_c.LPMin->setText(ElapsedTime::twoDigits(m_elapsed.minutes()));
+    m_c.LPseg->setText(ElapsedTime::twoDigits(m_elapsed.seconds()));
+}
+
+void TFormZelvor::closeEvent(QCloseEvent* event)
+{
+    FormClose(event);
+}
+
+// The window never closes by itself: either the program ends, or the request is dropped.
+void TFormZelvor::FormClose(QCloseEvent* event)
+{
+    event->ignore();
+    m_c.PNohay->hide();
+    m_enProceso = false;
+    {
+        TFormCerrar question(m_confirmaSalida, this);
+        question.exec();
+    }
+    if (m_confirmaSalida == "S") {
+        m_search->stopForExit();
+        emit exitRequested(1);
+        return;
+    }
+    m_enProceso = m_search->isRunning();
+}
+
+void TFormZelvor::BSalirClick()
+{
+    close();
+}
+
+// --- Term entry and settings ----------------------------------------------------------------------------------
+
+void TFormZelvor::ETecladoKeyPress()
+{
+    m_resultsView.showStatus(MainTexts::kStatusIdle);
+    m_c.PNohay->hide();
+}
+
+void TFormZelvor::ETecladoChange()
+{
+    if (m_search->isRunning())
+        return;
+    const std::string typed = Cp1252Text::fromQt(m_c.ETeclado->text());
+    if (zelvor::trimmed(typed).size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
+        m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
+        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kTooLongTyped);
+        m_c.ETeclado->setFocus();
+    }
+    m_model.setTypedTerm(typed);
+    m_entryView.show(m_model);
+    m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
+}
+
+void TFormZelvor::ETecladoEnter()
+{
+    if (m_search->isRunning())
+        return;
+    m_c.ComboTipo->setEnabled(true);
+    if (!m_model.date().empty()) {
+        const QSignalBlocker quiet(m_c.EFecha);
+        m_c.EFecha->clear();
+    }
+    m_model.enterTermEntry();
+    m_entryView.show(m_model);
+    m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
+}
+
+void TFormZelvor::ETecladoExit()
+{
+    if (m_search->isRunning())
+        return;
+    if (m_model.searchForm().size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
+        m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
+        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kTooLongLeaving);
+        m_c.ETeclado->setFocus();
+    }
+}
+
+void TFormZelvor::EFechaChange()
+{
+    if (m_search->isRunning())
+        return;
+    const zelvor::DateCheck check = m_model.setDate(Cp1252Text::fromQt(m_c.EFecha->text()));
+    {
+        const QSignalBlocker quiet(m_c.ETeclado);
+        m_c.ETeclado->clear();
+    }
+    if (check == zelvor::DateCheck::OutOfRange) {
+        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kYearOutOfRange);
+        const QSignalBlocker quiet(m_c.EFecha);
+        m_c.EFecha->clear();
+    }
+    m_entryView.show(m_model);
+    m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
+}
+
+void TFormZelvor::ComboTipoChange()
+{
+    const int index = m_c.ComboTipo->currentIndex();
+    m_c.ComboTipo->applyChoiceColour();
+    m_c.PTipo->setText("Tipo  " + m_c.ComboTipo->currentText());
+    ControlFactory::setTextColour(m_c.PTipo, index == 0 ? Qt::white : Colours::kYellow);
+    m_model.setTermType(static_cast<zelvor::TermType>(index));
+    m_entryView.show(m_model);
+    m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
+}
+
+void TFormZelvor::ComboDistanciaChange()
+{
+    m_c.ComboDistancia->applyChoiceColour();
+    m_model.setDistanceIndex(m_c.ComboDistancia->currentIndex());
+}
+
+void TFormZelvor::ComboBusquedaChange()
+{
+    m_c.ComboBusqueda->applyChoiceColour();
+    m_model.setDirection(static_cast<zelvor::Direction>(m_c.ComboBusqueda->currentIndex()));
+}
+
+void TFormZelvor::CBuscarSecunChange()
+{
+    m_c.CBuscarSecun->applyChoiceColour();
+    m_model.setRule(static_cast<zelvor::SecondaryRule>(m_c.CBuscarSecun->currentIndex()));
+}
+
+// --- Hit list and commands ------------------------------------------------------------------------------------
+
+void TFormZelvor::ListBuscarClick()
+{
+    if (!m_search->isRunning())
+        m_model.setSelectedIndex(m_c.ListBuscar->currentRow());
+}
+
+void TFormZelvor::ListBuscarDblClick()
+{
+    ListBuscarClick();
+    BMatrizClick();
+}
+
+void TFormZelvor::BPararClick()
+{
+    m_search->cancel();
+}
+
+void TFormZelvor::BBorrarClick(int command)
+{
+    m_search->takeBack(command);
+}
+
+void TFormZelvor::BMatrizClick()
+{
+    if (m_search->isRunning())
+        return;
+    if (m_model.selectedIndex() <= 0)
+        m_model.setSelectedIndex(0);
+    else
+        m_model.setSelectedIndex(m_c.ListBuscar->currentRow());
+    m_windows->openMatrix();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CommandStates.h"
+#include "ElapsedTime.h"
+#include "EntryView.h"
+#include "MainControls.h"
+#include "ResultsView.h"
+#include "SearchModel.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class SearchCommands;
+class WindowCommands;
+
+// The main window: the user's workplace and the owner of all the run's state (the search model). It loads the
+// corpus whenever it becomes active, keeps the clock and the elapsed search time, enables its commands by run
+// state, runs the searches, and ends the program through the close dialog.
+class TFormZelvor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `programFolder` holds Datos/Biblia.Toh; the program passes its executable's folder.
+    explicit TFormZelvor(const QString& programFolder, QWidget* parent = nullptr);
+    ~TFormZelvor() override;
+
+    // The creation step's start dialog. False when the user declined: the program ends without showing this
+    // window.
+    bool FormCreate();
+    // Runs each time the window becomes active: reloads the corpus, unless a search owns the model.
+    void FormActivate();
+
+    zelvor::SearchModel& model() { return m_model; }
+    WindowCommands& windows() { return *m_windows; }
+    const QString& programFolder() const { return m_programFolder; }
+    const QString& textoVersion() const { return m_textoVersion; }
+    const QString& confirmaInicio() const { return m_confirmaInicio; }
+    const QString& confirmaSalida() const { return m_confirmaSalida; }
+    bool enProceso() const { return m_enProceso; }
+    const ElapsedTime& elapsed() const { return m_elapsed; }
+    RunState runState() const { return m_states.state(); }
+    bool isSearchRunning() const;
+    const zelvor::RunReport& lastRunReport() const;
+
+    // One tick of the one-second clock.
+    void TpersonalTimer();
+
+signals:
+    // A search's closing step is over.
+    void searchFinished();
+    // The user confirmed leaving: the program ends with this exit code.
+    void exitRequested(int exitCode);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectEntry();
+    void connectSettings();
+    void connectCommands();
+    void selectDefaults();
+
+    void activated();
+    void BCargaClick();
+    void showCorpusStatus(int status);
+    void FormClose(QCloseEvent* event);
+    void showElapsed();
+
+    void ETecladoKeyPress();
+    void ETecladoChange();
+    void ETecladoEnter();
+    void ETecladoExit();
+    void EFechaChange();
+    void ComboTipoChange();
+    void ComboDistanciaChange();
+    void ComboBusquedaChange();
+    void CBuscarSecunChange();
+    void ListBuscarClick();
+    void ListBuscarDblClick();
+
+    void BPararClick();
+    void BBorrarClick(int command);
+    void BMatrizClick();
+    void BSalirClick();
+
+    QString m_programFolder;
+    QString m_textoVersion;
+    QString m_confirmaInicio = " ";
+    QString m_confirmaSalida;
+    bool m_enProceso = false;
+    ElapsedTime m_elapsed;
+
+    zelvor::SearchModel m_model;
+    MainControls m_c;
+    CommandStates m_states;
+    EntryView m_entryView;
+    ResultsView m_resultsView;
+    SearchCommands* m_search;
+    WindowCommands* m_windows;
+    QTimer m_clock;
+    bool m_loading = false;
+    int m_noticesSeen;
+};

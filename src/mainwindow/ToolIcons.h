@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+// The pictures of the tool bar's buttons, painted in code.
+namespace ToolIcons {
+
+QIcon printer();
+QIcon saveText();
+QIcon saveMatrices();
+QIcon loadMatrices();
+QIcon strand();
+QIcon bible();
+QIcon help();
+QIcon about();
+
+} // namespace ToolIcons

@@ -1,0 +1,123 @@
+#include "WindowCommands.h"
+
+#include "Cp1252Text.h"
+#include "SearchCommands.h"
+#include "SearchModel.h"
+#include "TFormAcercaDe.h"
+#include "TFormAyuda.h"
+#include "TFormBiblia.h"
+#include "TFormHebra.h"
+#include "TFormHistoricos.h"
+#include "TFormMatriz.h"
+#include "TermEntry.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+WindowCommands::WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search,
+                               QWidget* window, const QString& programFolder)
+    : QObject(window), m_model(model), m_c(controls), m_search(search), m_window(window),
+      m_programFolder(programFolder), m_files(window)
+{
+    showModal = [](QDialog& dialog) { dialog.exec(); };
+}
+
+QString WindowCommands::dateText() const
+{
+    return m_c.statusPanels[2]->text();
+}
+
+QString WindowCommands::timeText() const
+{
+    return m_c.statusPanels[3]->text();
+}
+
+zelvor::ReportClock WindowCommands::clock() const
+{
+    const QString elapsed = m_c.LPHor->text() + ":" + m_c.LPMin->text() + ":" + m_c.LPseg->text();
+    return {Cp1252Text::fromQt(dateText()), Cp1252Text::fromQt(timeText()), Cp1252Text::fromQt(elapsed)};
+}
+
+void WindowCommands::afterWindow()
+{
+    m_c.ETeclado->setFocus();
+}
+
+void WindowCommands::openMatrix()
+{
+    if (m_search.isRunning())
+        return;
+    TFormMatriz matrix(m_model, dateText(), timeText(), m_window);
+    showModal(matrix);
+    // The matrix last shown comes back as the selected hit.
+    if (m_c.ListBuscar->count() > 0)
+        m_c.ListBuscar->setCurrentRow(m_model.selectedIndex());
+    afterWindow();
+}
+
+void WindowCommands::openHistory()
+{
+    TFormHistoricos history(m_model, m_window);
+    showModal(history);
+    afterWindow();
+}
+
+void WindowCommands::openBible()
+{
+    m_c.PAviso->setText(QStringLiteral("Cargando  Biblia ..."));
+    m_c.PAviso->show();
+    m_c.PAviso->repaint();
+    TFormBiblia bible(m_model, dateText(), timeText(), m_window);
+    m_c.PAviso->hide();
+    showModal(bible);
+    afterWindow();
+}
+
+void WindowCommands::openStrand()
+{
+    TFormHebra strand(m_model.strand(), m_window);
+    showModal(strand);
+    afterWindow();
+}
+
+void WindowCommands::openHelp()
+{
+    TFormAyuda help(m_window);
+    showModal(help);
+    afterWindow();
+}
+
+void WindowCommands::openAbout()
+{
+    TFormAcercaDe about(QCoreApplication::applicationDirPath(), m_window);
+    showModal(about);
+    afterWindow();
+}
+
+void WindowCommands::printReport()
+{
+    m_files.printReport(m_model, clock());
+    afterWindow();
+}
+
+void WindowCommands::saveReport()
+{
+    m_files.saveReport(m_model, clock(), m_programFolder);
+    afterWindow();
+}
+
+void WindowCommands::saveMatrices()
+{
+    m_files.saveMatrices(m_model);
+    afterWindow();
+}
+
+void WindowCommands::loadMatrices()
+{
+    if (m_search.isRunning())
+        return;
+    QString file;
+    std::optional<std::vector<std::string>> lines = m_files.chooseMatricesFile(&file);
+    if (lines)
+        m_search.replay(std::move(*lines), file);
+}

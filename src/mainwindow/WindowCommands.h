@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FileCommands.h"
+#include "MainControls.h"
+#include "Report.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QDialog;
+class SearchCommands;
+
+namespace zelvor {
+class SearchModel;
+}
+
+// The main window's commands that open the other windows or work with files: matrix, history, Bible, strand
+// verification, help, about, print, save, save matrices and load matrices.
+class WindowCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search, QWidget* window,
+                   const QString& programFolder);
+
+    // " &Matriz": the matrix window on the selected hit; "&Salir" there hands its last matrix back.
+    void openMatrix();
+    void openHistory();
+    void openBible();
+    void openStrand();
+    void openHelp();
+    void openAbout();
+    void printReport();
+    void saveReport();
+    void saveMatrices();
+    void loadMatrices();
+
+    FileCommands& files() { return m_files; }
+    // Shows a window modally; tests replace it to look at the window instead of running its loop.
+    std::function<void(QDialog&)> showModal;
+
+private:
+    zelvor::ReportClock clock() const;
+    QString dateText() const;
+    QString timeText() const;
+    void afterWindow();
+
+    zelvor::SearchModel& m_model;
+    MainControls& m_c;
+    SearchCommands& m_search;
+    QWidget* m_window;
+    QString m_programFolder;
+    FileCommands m_files;
+};

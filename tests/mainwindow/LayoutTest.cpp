@@ -1,0 +1,128 @@
+// The main window as it must look: size, caption, the captions and hints of its controls, the places of the
+// panels laid over others, the status bar and the colours of the fixed panels.
+
+#include "Colours.h"
+#include "LocaleTexts.h"
+#include "WindowDriver.h"
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowDriver> m_window;
+
+private slots:
+    void initTestCase() { m_window = std::make_unique<WindowDriver>(TestCorpus::smallStrand()); }
+    void cleanupTestCase() { m_window.reset(); }
+
+    void window()
+    {
+        TFormZelvor& form = m_window->form();
+        QCOMPARE(form.windowTitle(), QString(" Zelvor."));
+        QCOMPARE(form.size(), QSize(746, 362));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.textoVersion(), QString("v. 3.1"));
+        QCOMPARE(form.palette().color(QPalette::Window), Colours::kSilver);
+    }
+
+    void properties_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        const auto text = [](const char* name, const QString& value) {
+            QTest::addRow("%s text", name) << name << QByteArray("text") << QVariant(value);
+        };
+        const auto hint = [](const char* name, const QString& value) {
+            QTest::addRow("%s hint", name) << name << QByteArray("toolTip") << QVariant(value);
+        };
+        text("BAceptar", "&Primaria HSU");
+        text("BAceptarNoAni", "Primaria H&NU");
+        text("BParar", "&Cancelar");
+        text("BAceptar2", "S&ecundaria");
+        text("BMatriz", " &Matriz");
+        text("BHistorico", "&Histórico");
+        text("BSalir", "&Salir");
+        for (int n = 1; n <= 9; ++n)
+            QTest::addRow("BBorrar%d text", n)
+                << QString("BBorrar%1").arg(n) << QByteArray("text") << QVariant(QString("B-%1").arg(n));
+        hint("BImprimir", "Imprimir");
+        hint("BSalvar", " Salvar Fichero (txt) ");
+        hint("BSalvarMa", " Salvar Matrices (amtz) ");
+        hint("BCargar", " Cargar Matrices ");
+        hint("BHebra", " Verificar Hebra ");
+        hint("BBiblia", " Matriz / Biblia ");
+        hint("BAyuda", "Ayuda");
+        hint("BAcerca", "Acerca de...");
+        hint("LContadorLatinos", " Disponibles ");
+        hint("LContadorHebreo", " Utilizados ");
+        hint("PCLetras", " Total ");
+        hint("PContHistorico", " Contador Histórico ");
+        hint("LPHor", " Horas ");
+        hint("LPMin", " Minutos ");
+        hint("LPseg", " Segundos ");
+        text("PCastellano", "Biblia en Castellano");
+        text("PAviso", "Cargando  Biblia ...");
+        text("PEspere", "En proceso, espera...");
+        text("PGauge", "Doble Click para Seleccionar Matriz");
+        text("BL1", "----->");
+        text("BL2", "<-----");
+        text("PFIn", "--------------------");
+        text("PHebraSN", "----");
+        text("PTipo", "Tipo  Normal");
+        text("LContadorLatinos", "20");
+        text("LContadorHebreo", "0");
+        text("LPHor", "00");
+        text("LPMin", "00");
+        text("LPseg", "00");
+        text("StatusPanel0", "Zelvor  v.3.1");
+        text("StatusPanel1", "Tamrix Software");
+        text("StatusPanel4", "          Caracteres ");
+        QTest::newRow("PNohay place") << "PNohay" << QByteArray("pos") << QVariant(QPoint(22, 107));
+        QTest::newRow("PEspere place") << "PEspere" << QByteArray("pos") << QVariant(QPoint(70, 118));
+        QTest::newRow("entry length") << "ETeclado" << QByteArray("maxLength") << QVariant(20);
+        QTest::newRow("commands show a hand")
+            << "BAceptar" << QByteArray("cursor") << QVariant(QCursor(Qt::PointingHandCursor));
+    }
+
+    void properties()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        const QVariant actual = m_window->find<QWidget>(name)->property(property.constData());
+        if (property == "cursor")
+            QCOMPARE(actual.value<QCursor>().shape(), value.value<QCursor>().shape());
+        else
+            QCOMPARE(actual, value);
+    }
+
+    void statusBar()
+    {
+        QWidget* bar = m_window->find<QWidget>("StatusBar1");
+        QCOMPARE(bar->geometry().bottom(), 361);
+        const int widths[] = {150, 150, 180, 95};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(m_window->label(QString("StatusPanel%1").arg(i))->width(), widths[i]);
+        QCOMPARE(m_window->label("PConTora")->pos(), QPoint(670, bar->y() + 4));
+        QCOMPARE(m_window->text("PConTora"), LocaleTexts::groupedNumber(3000, LocaleTexts::displayLocale()));
+    }
+
+    void termSlots()
+    {
+        for (int k = 1; k <= 10; ++k) {
+            QLabel* form = m_window->label(QString("PBuscarHeb%1").arg(k));
+            QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::black));
+            QCOMPARE(form->palette().color(QPalette::WindowText), Colours::kAqua);
+            QLabel* count = m_window->label(QString("PCont%1").arg(k));
+            QCOMPARE(count->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QVERIFY(m_window->find<QWidget>(QString("PBuscarEsp%1").arg(k)));
+            QCOMPARE(m_window->label(QString("PColor%1").arg(k))->palette().color(QPalette::Window),
+                     Colours::termColour(k));
+        }
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"

@@ -1,0 +1,281 @@
+// Searches run from the window: primary with and without hits, the secondary search narrowing the list, the
+// take-back, the hit list's clicks, the windows the commands open, saving and replaying a run, and cancelling a
+// long search.
+
+#include "Colours.h"
+#include "TALed.h"
+#include "TFormMatriz.h"
+#include "WindowDriver.h"
+
+#include <QTemporaryDir>
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace {
+
+QStringList lines(QListWidget* list)
+{
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown.append(list->item(i)->text());
+    return shown;
+}
+
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QColor textColour(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+private slots:
+    void primaryWithHits_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("Primaria HSU") << "BAceptar"
+                                      << "Si";
+        QTest::newRow("Primaria HNU") << "BAceptarNoAni"
+                                      << "No";
+    }
+
+    void primaryWithHits()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, joined);
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA", command);
+
+        QCOMPARE(lines(window.hitList()),
+                 QStringList({"Dir.  Mtz..1     Ini..200      Dst..1  ", "Dir.  Mtz..2     Ini..2000     Dst..1  "}));
+        QCOMPARE(window.text("PCoincidencias"), QString("2"));
+        QCOMPARE(textColour(window.label("PCoincidencias")), Colours::kLime);
+        QCOMPARE(window.text("PDirectas"), QString("2"));
+        QCOMPARE(window.text("PInversas"), QString("0"));
+        QCOMPARE(window.text("PContResul"), QString("2"));
+        QCOMPARE(textColour(window.label("PContResul")), Colours::kLime);
+        QCOMPARE(window.text("PCLetras"), QString("4"));
+        QCOMPARE(window.text("PHebraSN"), joined);
+        QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
+        QCOMPARE(window.text("PBuscarEsp1"), QString("CASA (c-nr)"));
+        QCOMPARE(window.text("PBuscarHeb1"), QString("casa"));
+        QCOMPARE(window.text("PCont1"), QString("2"));
+        QCOMPARE(window.find<QPlainTextEdit>("MBusquedas")->toPlainText(),
+                 QString("....c-nr CASA.................. Coincidencias.. 2"));
+        QCOMPARE(window.text("PContHistorico"), QString("1"));
+        QVERIFY(window.find<QProgressBar>("Gauge1")->isHidden());
+        QVERIFY(window.find<QWidget>("PNohay")->isHidden());
+        QCOMPARE(window.find<QComboBox>("CBuscarSecun")->currentText(), QString("Más Corta."));
+        QCOMPARE(window.entry()->text(), QString());
+        QVERIFY(!window.entry()->isReadOnly());
+        QVERIFY(window.entry()->hasFocus());
+        QCOMPARE(window.text("LContadorLatinos"), QString("20"));
+        QCOMPARE(window.text("LContadorHebreo"), QString("0"));
+        QCOMPARE(window.form().runState(), RunState::PrimaryHits);
+    }
+
+    void primaryWithoutHits()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("XYZ");
+        QCOMPARE(window.hitList()->count(), 0);
+        QCOMPARE(window.text("PCoincidencias"), QString("0"));
+        QCOMPARE(textColour(window.label("PCoincidencias")), Colours::kRed);
+        QCOMPARE(window.text("PContResul"), QString("0"));
+        QCOMPARE(textColour(window.label("PContResul")), QColor(Qt::white));
+        QCOMPARE(window.text("PCLetras"), QString("0"));
+        QCOMPARE(window.text("PCont1"), QString("0"));
+        QVERIFY(!window.find<QWidget>("PNohay")->isHidden());
+        QCOMPARE(window.find<QLabel>("LOpcionAbierta")->text(), QString("No hay Coincidencias"));
+        QCOMPARE(window.text("PRBuscar"), QString("XYZ / Primera Coincidencia / 10000 / Completa / Normal"));
+        QVERIFY(!window.find<QProgressBar>("Gauge1")->isHidden());
+        QCOMPARE(window.find<QProgressBar>("Gauge1")->value(), 0);
+        QVERIFY(!window.button("BMatriz")->isEnabled());
+        QVERIFY(!window.button("BHistorico")->isEnabled());
+        QVERIFY(window.model().searchRecords().empty());
+        QCOMPARE(window.form().runState(), RunState::PrimaryNoHit);
+    }
+
+    void secondaryNarrowsAndTakeBackRestores()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        const QStringList primaryRecords = {"Dir.  Mtz..1     Ini..200     Dst..1 ",
+                                            "Dir.  Mtz..2     Ini..2000    Dst..1 "};
+        window.search("LUZ", "BAceptar2");
+
+        QCOMPARE(window.hitList()->count(), 1);
+        QVERIFY(window.hitList()->item(0)->text().startsWith("Dir.  Mtz..1     Ini.."));
+        QCOMPARE(window.text("PBuscarEsp2"), QString("LUZ  (mc -c-nr)"));
+        QCOMPARE(window.text("PBuscarHeb2"), QString("luz"));
+        QCOMPARE(window.text("PCont2"), QString("1"));
+        QCOMPARE(window.text("PContResul"), QString("1"));
+        QCOMPARE(window.text("PCLetras"), QString("7"));
+        QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
+        QCOMPARE(window.model().matrices().count(), 1);
+        QVERIFY(window.button("BBorrar1")->isEnabled());
+        QVERIFY(!window.button("BBorrar2")->isEnabled());
+        QCOMPARE(window.form().runState(), RunState::SecondaryDone);
+
+        QTest::mouseClick(window.button("BBorrar1"), Qt::LeftButton);
+        QCOMPARE(lines(window.hitList()), primaryRecords);
+        QCOMPARE(window.text("PCont2"), QString());
+        QCOMPARE(window.text("PBuscarEsp2"), QString());
+        QCOMPARE(window.text("PContResul"), QString("2"));
+        QCOMPARE(window.text("PDirectas"), QString("2"));
+        QCOMPARE(window.model().matrices().count(), 2);
+        QVERIFY(!window.button("BBorrar1")->isEnabled());
+        QVERIFY(window.find<QWidget>("PEspere")->isHidden());
+        QVERIFY(window.find<QPlainTextEdit>("MBusquedas")->toPlainText().endsWith(".....B-1 LUZ  (mc -c-nr)"));
+    }
+
+    void secondaryWithoutResultKeepsMatrices()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        window.search("XYZ", "BAceptar2");
+        QCOMPARE(window.text("PCont2"), QString("0"));
+        QCOMPARE(window.hitList()->count(), 0);
+        QCOMPARE(window.model().matrices().count(), 2);
+        QVERIFY(!window.find<QWidget>("PNohay")->isHidden());
+        QVERIFY(!window.find<QProgressBar>("Gauge1")->isHidden());
+        QVERIFY(window.button("BMatriz")->isEnabled());
+    }
+
+    void hitListSelection_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click") << false;
+        QTest::newRow("double click") << true;
+    }
+
+    void hitListSelection()
+    {
+        QFETCH(bool, doubleClick);
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        QListWidget* list = window.hitList();
+        const QPoint second = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+        if (doubleClick)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(window.model().selectedIndex(), 1);
+        QCOMPARE(window.openedWindows(), doubleClick ? QStringList{"FormMatriz"} : QStringList{});
+        if (doubleClick)
+            QVERIFY(window.entry()->hasFocus());
+    }
+
+    void theMatrixWindowHandsBackItsLastMatrix()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        QCOMPARE(window.hitList()->count(), 2);
+        window.onModal = [](QDialog& dialog) {
+            auto& matrix = static_cast<TFormMatriz&>(dialog);
+            matrix.show();
+            matrix.BSiguienteClick();
+            matrix.BSiguienteClick(); // already on the last matrix: stays there
+            matrix.BSalirClick();
+        };
+        QTest::mouseClick(window.button("BMatriz"), Qt::LeftButton);
+        QCOMPARE(window.model().selectedIndex(), 1);
+        QCOMPARE(window.hitList()->currentRow(), 1);
+    }
+
+    void eachCommandOpensItsWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("history") << "BHistorico"
+                                 << "FormHistoricos";
+        QTest::newRow("bible") << "BBiblia"
+                               << "FormBiblia";
+        QTest::newRow("strand") << "BHebra"
+                                << "FormHebra";
+        QTest::newRow("help") << "BAyuda"
+                              << "FormAyuda";
+        QTest::newRow("about") << "BAcerca"
+                               << "FormAcercaDe";
+    }
+
+    void eachCommandOpensItsWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        WindowDriver driver(TestCorpus::smallStrand());
+        driver.search("CASA");
+        QTest::mouseClick(driver.find<QAbstractButton>(command), Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), QStringList{window});
+        QVERIFY(driver.entry()->hasFocus());
+    }
+
+    void aSavedRunReplaysInAFreshWindow()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("run.amtz");
+        QStringList lists;
+        {
+            WindowDriver window(TestCorpus::smallStrand());
+            window.search("CASA");
+            window.search("ASA", "BAceptar2");
+            window.form().windows().files().chooseSaveFile = [&](const FileCommands::FileDialog&) { return file; };
+            QTest::mouseClick(window.find<QAbstractButton>("BSalvarMa"), Qt::LeftButton);
+            for (int i = 0; i < window.hitList()->count(); ++i)
+                lists << window.hitList()->item(i)->text();
+        }
+        WindowDriver fresh(TestCorpus::smallStrand());
+        fresh.form().windows().files().chooseOpenFile = [&](const FileCommands::FileDialog&) { return file; };
+        QSignalSpy finished(&fresh.form(), &TFormZelvor::searchFinished);
+        QTest::mouseClick(fresh.find<QAbstractButton>("BCargar"), Qt::LeftButton);
+        QVERIFY(finished.wait(60000));
+        QStringList replayed;
+        for (int i = 0; i < fresh.hitList()->count(); ++i)
+            replayed << fresh.hitList()->item(i)->text();
+        QCOMPARE(replayed, lists);
+        QCOMPARE(fresh.form().windowTitle(), " Zelvor.      Fichero ...   " + file);
+        QVERIFY(fresh.find<TALed>("LedFichero")->value());
+        QVERIFY(!fresh.label("PAviso")->isVisible());
+        QCOMPARE(fresh.model().searchRecords().count(), 2);
+    }
+
+    void matrixCommandWithoutSelectionTakesFirstHit()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        QTest::mouseClick(window.button("BMatriz"), Qt::LeftButton);
+        QCOMPARE(window.model().selectedIndex(), 0);
+        QVERIFY(window.entry()->hasFocus());
+    }
+
+    void cancelLongSearch()
+    {
+        WindowDriver window(TestCorpus::slowStrand());
+        window.choose("ComboDistancia", 42);
+        window.type("EEEEEEEEEEEEEEEEEEEA");
+        QSignalSpy finished(&window.form(), &TFormZelvor::searchFinished);
+        QTest::mouseClick(window.button("BAceptar"), Qt::LeftButton);
+        QVERIFY(window.form().isSearchRunning());
+        QVERIFY(window.button("BParar")->isEnabled());
+        QCOMPARE(window.text("PFIn"), QString("Procesando"));
+        QTest::mouseClick(window.button("BParar"), Qt::LeftButton);
+        QVERIFY(window.entry()->isEnabled());
+        QVERIFY(window.entry()->isReadOnly());
+        QVERIFY(finished.wait(60000));
+
+        const zelvor::RunReport& report = window.form().lastRunReport();
+        QVERIFY(report.cancelled);
+        QVERIFY(report.found < 5000);
+        QCOMPARE(window.hitList()->count(), report.found);
+        QCOMPARE(window.text("PCoincidencias"), QString::number(report.found));
+        QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
+        QVERIFY(!window.button("BParar")->isEnabled());
+        QVERIFY(!window.entry()->isReadOnly());
+        QCOMPARE(window.form().runState(), report.found > 0 ? RunState::PrimaryHits : RunState::PrimaryNoHit);
+    }
+};
+
+QTEST_MAIN(SearchTest)
+#include "SearchTest.moc"

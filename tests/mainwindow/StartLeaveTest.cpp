@@ -1,0 +1,294 @@
+// Starting and leaving: the start dialog, the close dialog, the exit codes, the corpus load on activation,
+// the clock and the elapsed time of a search.
+
+#include "LocaleTexts.h"
+#include "ModalAnswer.h"
+#include "TFormCerrar.h"
+#include "TFormInicio.h"
+#include "WindowDriver.h"
+#include "ZelvorProgram.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+bool mainWindowShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TFormZelvor*>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+TFormZelvor* shownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<TFormZelvor*>(widget); form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class StartLeaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startDialogLooks()
+    {
+        QString answer = " ";
+        TFormInicio start(answer, "v. 3.1");
+        QCOMPARE(start.windowTitle(), QString(" Zelvor.  v. 3.1"));
+        QCOMPARE(start.size(), QSize(367, 232));
+        auto* castellano = start.findChild<QLabel*>("PCastellano");
+        QCOMPARE(castellano->text(), QString("C A R A C T E R E S   E N   C A S T E L L A N O"));
+        QCOMPARE(castellano->pos(), QPoint(14, 13));
+        auto* status = start.findChild<QLabel*>("Panel2");
+        start.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&start));
+        QTest::mouseMove(start.findChild<QPushButton*>("BAceptar"));
+        QVERIFY(status->text().startsWith("Desarrollado  por  "));
+        QVERIFY(status->text().endsWith("( Tamrix Software )"));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QTest::mouseMove(&start, QPoint(5, 5));
+        QCOMPARE(status->text(), QString("Descifra  los  Códigos  Ocultos  de  la  Biblia    - CASTELLANO -"));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    }
+
+    void startAnswer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("Aceptar") << "BAceptar"
+                                 << "S" << true;
+        QTest::newRow("Cancelar") << "BCancelar"
+                                  << "N" << false;
+        QTest::newRow("close box") << ""
+                                   << "N" << false;
+    }
+
+    void startAnswer()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        QFETCH(bool, goesOn);
+        TestCorpus corpus(TestCorpus::smallStrand());
+        TFormZelvor form(corpus.folder());
+        answerNextModal<TFormInicio>([how](TFormInicio* start) {
+            QVERIFY(!mainWindowShown());
+            if (how.isEmpty())
+                start->close();
+            else
+                start->findChild<QPushButton*>(how)->click();
+        });
+        QCOMPARE(form.FormCreate(), goesOn);
+        QCOMPARE(form.confirmaInicio(), answer);
+    }
+
+    void declinedStartEndsWithCodeOne()
+    {
+        TestCorpus corpus(TestCorpus::smallStrand());
+        bool windowSeen = true;
+        answerNextModal<TFormInicio>([&windowSeen](TFormInicio* start) {
+            windowSeen = mainWindowShown();
+            start->findChild<QPushButton*>("BCancelar")->click();
+        });
+        QCOMPARE(runZelvor(*qApp, corpus.folder()), 1);
+        QVERIFY(!windowSeen);
+        QVERIFY(!mainWindowShown());
+    }
+
+    void confirmedExitEndsWithCodeOne()
+    {
+        TestCorpus corpus(TestCorpus::smallStrand());
+        answerNextModal<TFormInicio>([](TFormInicio* start) {
+            clickOnNextModal<TFormCerrar>("BAceptar");
+            QTimer::singleShot(0, [] {
+                if (TFormZelvor* form = shownMainWindow())
+                    form->findChild<QPushButton*>("BSalir")->click();
+            });
+            start->findChild<QPushButton*>("BAceptar")->click();
+        });
+        QCOMPARE(runZelvor(*qApp, corpus.folder()), 1);
+    }
+
+    void closeDialogAnswer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Aceptar") << "BAceptar"
+                                 << ""
+                                 << "S";
+        QTest::newRow("Cancelar") << "BCancelar"
+                                  << ""
+                                  << "N";
+        QTest::newRow("close box keeps empty") << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("close box keeps N") << ""
+                                           << "N"
+                                           << "N";
+    }
+
+    void closeDialogAnswer()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QString answer = before;
+        TFormCerrar question(answer);
+        QCOMPARE(question.windowTitle(), QString(" Zelvor."));
+        QCOMPARE(question.size(), QSize(200, 184));
+        answerNextModal<TFormCerrar>([how](TFormCerrar* shown) {
+            if (how.isEmpty())
+                shown->close();
+            else
+                shown->findChild<QPushButton*>(how)->click();
+        });
+        question.exec();
+        QCOMPARE(answer, after);
+    }
+
+    // Declining to leave lets the running search go on, and its time keeps counting.
+    void declinedExitDuringSearch()
+    {
+        WindowDriver window(TestCorpus::slowStrand());
+        window.choose("ComboDistancia", 42);
+        window.type("EEEEEEEEEEEEEEEEEEEA");
+        QSignalSpy exits(&window.form(), &TFormZelvor::exitRequested);
+        QSignalSpy finished(&window.form(), &TFormZelvor::searchFinished);
+        QTest::mouseClick(window.button("BAceptar"), Qt::LeftButton);
+        bool countingWhileAsked = true;
+        answerNextModal<TFormCerrar>([&](TFormCerrar* question) {
+            countingWhileAsked = window.form().enProceso();
+            question->findChild<QPushButton*>("BCancelar")->click();
+        });
+        QTest::mouseClick(window.button("BSalir"), Qt::LeftButton);
+        QVERIFY(!countingWhileAsked);
+        QCOMPARE(exits.count(), 0);
+        QCOMPARE(window.form().enProceso(), window.form().isSearchRunning());
+        QTest::mouseClick(window.button("BParar"), Qt::LeftButton);
+        if (finished.isEmpty())
+            QVERIFY(finished.wait(60000));
+        QVERIFY(!window.form().enProceso());
+        QCOMPARE(window.form().confirmaSalida(), QString("N"));
+    }
+
+    void confirmedExitDuringSearch()
+    {
+        WindowDriver window(TestCorpus::slowStrand());
+        window.choose("ComboDistancia", 42);
+        window.type("EEEEEEEEEEEEEEEEEEEA");
+        QSignalSpy exits(&window.form(), &TFormZelvor::exitRequested);
+        QTest::mouseClick(window.button("BAceptar"), Qt::LeftButton);
+        clickOnNextModal<TFormCerrar>("BAceptar");
+        window.form().close();
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(exits.first().first().toInt(), 1);
+    }
+
+    void elapsedTimeOfSearch()
+    {
+        WindowDriver window(TestCorpus::slowStrand());
+        window.form().TpersonalTimer();
+        QCOMPARE(window.text("LPseg"), QString("00"));
+        window.choose("ComboDistancia", 42);
+        window.type("EEEEEEEEEEEEEEEEEEEA");
+        QSignalSpy finished(&window.form(), &TFormZelvor::searchFinished);
+        QTest::mouseClick(window.button("BAceptar"), Qt::LeftButton);
+        for (int second = 0; second < 61; ++second)
+            window.form().TpersonalTimer();
+        QCOMPARE(window.text("LPHor"), QString("00"));
+        QCOMPARE(window.text("LPMin"), QString("01"));
+        QCOMPARE(window.text("LPseg"), QString("01"));
+        QTest::mouseClick(window.button("BParar"), Qt::LeftButton);
+        QVERIFY(finished.wait(60000));
+        window.form().TpersonalTimer();
+        QCOMPARE(window.text("LPseg"), QString("01"));
+    }
+
+    void clockShowsDateAndTime()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        QCOMPARE(window.text("StatusPanel2"), QString("Fecha"));
+        QCOMPARE(window.text("StatusPanel3"), QString("Hora"));
+        window.form().TpersonalTimer();
+        const QDate today = QDate::currentDate();
+        const QString date = window.text("StatusPanel2");
+        QVERIFY2(date == LocaleTexts::dateText(today, LocaleTexts::displayLocale()) ||
+                     date == LocaleTexts::dateText(today.addDays(1), LocaleTexts::displayLocale()),
+                 qPrintable(date));
+        QVERIFY(!window.text("StatusPanel3").isEmpty());
+    }
+
+    void missingCorpusFile()
+    {
+        TestCorpus corpus;
+        TFormZelvor form(corpus.folder());
+        MessageLog messages;
+        form.FormActivate();
+        QCOMPARE(messages.entries(),
+                 QStringList({"Zelvor.   Error.|Error en el Fichero de Datos. Revise Directorio. ",
+                              "Zelvor   Error.|El Fichero * Biblia.Toh * se creara Vacío ( Sin Datos )."}));
+        QVERIFY(QFileInfo::exists(corpus.file()));
+        QCOMPARE(QFileInfo(corpus.file()).size(), 0);
+        auto* error = form.findChild<QLabel*>("PError");
+        QVERIFY(!error->isHidden());
+        QCOMPARE(error->text(), QString("Fichero * Biblia.Toh * Vacio."));
+        QCOMPARE(error->pos(), QPoint(125, 122));
+        QCOMPARE(form.findChild<QLabel*>("PConTora")->text(), QString("0"));
+    }
+
+    void emptyCorpusFile()
+    {
+        TestCorpus corpus(QByteArray{});
+        TFormZelvor form(corpus.folder());
+        MessageLog messages;
+        form.FormActivate();
+        QCOMPARE(messages.entries(), QStringList());
+        QVERIFY(!form.findChild<QLabel*>("PError")->isHidden());
+        QCOMPARE(form.findChild<QLabel*>("PError")->text(), QString("Fichero * Biblia.Toh * Vacio."));
+    }
+
+    // The window gets its activation back when the report is closed; that must not report it again for ever.
+    void unreadableCorpusReportedOnce()
+    {
+        TestCorpus corpus;
+        QFile blocker(QDir(corpus.folder()).filePath("Datos"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TFormZelvor form(corpus.folder());
+        MessageLog messages;
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activation);
+        QCOMPARE(messages.entries().size(), 1);
+        QVERIFY(messages.entries().first().startsWith("Zelvor.  v.3.1|No se puede leer ni crear el fichero de datos"));
+        QCoreApplication::sendEvent(&form, &activation);
+        QCOMPARE(messages.entries().size(), 1);
+        QCOMPARE(form.findChild<QLabel*>("PConTora")->text(), QString("0"));
+    }
+
+    // Every activation reads the file again: a corpus filled in the meantime is taken, and the error goes.
+    void activationReloads()
+    {
+        TestCorpus corpus(QByteArray{});
+        TFormZelvor form(corpus.folder());
+        form.FormActivate();
+        corpus.write(TestCorpus::realStrand());
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activation);
+        QCOMPARE(form.model().strand().length(), static_cast<int>(TestCorpus::realStrand().size()));
+        QCOMPARE(form.findChild<QLabel*>("PConTora")->text(),
+                 LocaleTexts::groupedNumber(form.model().strand().length(), LocaleTexts::displayLocale()));
+        QVERIFY(form.findChild<QLabel*>("PError")->isHidden());
+    }
+};
+
+QTEST_MAIN(StartLeaveTest)
+#include "StartLeaveTest.moc"
