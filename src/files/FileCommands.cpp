@@ -1,0 +1,102 @@
+#include "FileCommands.h"
+
+#include "Cp1252Text.h"
+#include "ReportPrinter.h"
+#include "SearchModel.h"
+#include "TextFile.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+QString askSave(QWidget* parent, const FileCommands::FileDialog& dialog)
+{
+    QFileDialog chooser(parent, dialog.title, dialog.folder, dialog.filter);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(dialog.suffix);
+    return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
+}
+
+QString askOpen(QWidget* parent, const FileCommands::FileDialog& dialog)
+{
+    QFileDialog chooser(parent, dialog.title, dialog.folder, dialog.filter);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setOption(QFileDialog::ReadOnly);
+    chooser.setDefaultSuffix(dialog.suffix);
+    return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
+FileCommands::FileCommands(QWidget* parent) : m_parent(parent)
+{
+    chooseSaveFile = [this](const FileDialog& dialog) { return askSave(m_parent, dialog); };
+    chooseOpenFile = [this](const FileDialog& dialog) { return askOpen(m_parent, dialog); };
+    confirmPrint = [this](QPrinter* printer) { return QPrintDialog(printer, m_parent).exec() == QDialog::Accepted; };
+    showError = [this](const QString& caption, const QString& text) {
+        QMessageBox::critical(m_parent, caption, text, QMessageBox::Ok);
+    };
+}
+
+bool FileCommands::save(const FileDialog& dialog, const std::vector<std::string>& lines, const QString& errorCaption)
+{
+    const QString file = chooseSaveFile(dialog);
+    if (file.isEmpty())
+        return false;
+    if (!zelvor::writeLines(file.toStdString(), lines, nullptr)) {
+        showError(errorCaption, "Error al Salvar el Fichero");
+        return false;
+    }
+    return true;
+}
+
+bool FileCommands::saveReport(const zelvor::SearchModel& model, const zelvor::ReportClock& clock,
+                              const QString& programFolder)
+{
+    const FileDialog dialog{QStringLiteral(" Zelvor   ( Salvar B\u00fasquedas )."),
+                            QStringLiteral("B\u00fasquedas ( .txt ) (*.txt)"), "txt", programFolder};
+    return save(dialog, zelvor::Prepara_Impresion(model, clock), "Zelvor  Error");
+}
+
+bool FileCommands::saveMatrices(const zelvor::SearchModel& model)
+{
+    const FileDialog dialog{" Zelvor   ( Salvar Matrices ).", "Matrices Zelvor ( .amtz ) (*.amtz)", "amtz", {}};
+    return save(dialog, model.searchRecords().lines(), QStringLiteral("Zelvor_Tor\u00e1  Error"));
+}
+
+std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString* chosen)
+{
+    const FileDialog dialog{" Zelvor.  Abrir fichero  ( Cargar Matrices ).", "Matrices Zelvor ( *.amtz ) (*.amtz)",
+                            "amtz", {}};
+    const QString file = chooseOpenFile(dialog);
+    if (file.isEmpty())
+        return std::nullopt;
+    const std::optional<std::string> bytes = zelvor::readBytes(file.toStdString());
+    if (!bytes) {
+        showError("Zelvor.   Error.", "No se puede leer el fichero " + file);
+        return std::nullopt;
+    }
+    std::vector<std::string> lines = zelvor::splitLines(*bytes);
+    const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines);
+    if (!check.valid) {
+        showError("Zelvor.   Error.", "Fichero de matrices da\u00f1ado: " + file + "\n" + Cp1252Text::toQt(check.message()));
+        return std::nullopt;
+    }
+    if (chosen)
+        *chosen = file;
+    return lines;
+}
+
+bool FileCommands::printReport(const zelvor::SearchModel& model, const zelvor::ReportClock& clock)
+{
+    const std::vector<std::string> lines = zelvor::Prepara_Impresion(model, clock);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (!confirmPrint(&printer))
+        return false;
+    ::printReport(&printer, lines);
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "MatrixControls.h"
+#include "MatrixLayout.h"
+#include "MatrixMarks.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPrinter;
+
+namespace zelvor {
+class SearchModel;
+}
+
+// The matrix window: one matrix of the current list at a time as a 25 × 56 grid, every term's letters marked in
+// its colour, moving through the list, reading cell numbers, switching the background, printing, and handing
+// the last matrix shown back to the main window's hit list.
+class TFormMatriz : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `dateText` and `timeText` are the main window's status bar texts, shown in the title.
+    TFormMatriz(zelvor::SearchModel& model, const QString& dateText, const QString& timeText,
+                QWidget* parent = nullptr);
+
+    int Indice_Matriz() const { return m_indiceMatriz; }
+    int Total_Matrices() const { return m_totalMatrices; }
+    const MatrixControls& controls() const { return m_c; }
+    zelvor::MatrixLayout layout() const;
+
+    // Draws the window with its footer, scaled to fit one landscape page of `printer`.
+    void printTo(QPrinter* printer);
+
+    // Opens the history window; the tests replace it to avoid a modal loop.
+    std::function<void()> openHistory;
+
+public slots:
+    void BSiguienteClick();
+    void BAnteriorClick();
+    void BSalirClick();
+    void BImprimirClick();
+    void BHistoricoClick();
+    void Pc1Click();
+    void Pc2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUp();
+    void fillLegend();
+    void Crea_Matriz();
+    void Crea_Colores01();
+    void Carga_Campos();
+    void placeMarker(const zelvor::Marker& marker);
+    void showCursorCell();
+    void applyBackground(int modoFondo);
+    void updateNavigation();
+
+    zelvor::SearchModel& m_model;
+    MatrixControls m_c;
+    QString m_title;
+    int m_indiceMatriz = 0;
+    int m_totalMatrices = 0;
+    bool m_setUpDone = false;
+};

@@ -1,0 +1,168 @@
+#include "FileCommands.h"
+#include "SearchModel.h"
+#include "TestStrands.h"
+#include "TextFile.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using zelvor::SearchModel;
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Answers
+    {
+        QString file;
+        QStringList errors = {};
+        FileCommands::FileDialog lastDialog = {};
+    };
+
+    static SearchModel searchedModel(int rounds = 0)
+    {
+        SearchModel model;
+        model.setStrandText(zelvor::fixtures::randomStrand(200, 7, "abcdefgh"));
+        model.setDistanceIndex(zelvor::distanceIndex(30));
+        model.setTypedTerm("ABC");
+        model.runPrimary(false, nullptr);
+        for (int round = 0; round < rounds; ++round) {
+            for (const char* term : {"DEFGH", "ABCDE", "CAB", "BAC", "ACB", "DEF", "FED", "EDF", "GHA"}) {
+                model.setTypedTerm(term);
+                model.runSecondary(nullptr);
+            }
+            model.takeBack(1);
+        }
+        return model;
+    }
+
+    static FileCommands commandsAnswering(Answers& answers)
+    {
+        FileCommands commands(nullptr);
+        commands.chooseSaveFile = [&answers](const FileCommands::FileDialog& dialog) {
+            answers.lastDialog = dialog;
+            return answers.file;
+        };
+        commands.chooseOpenFile = commands.chooseSaveFile;
+        commands.showError = [&answers](const QString& caption, const QString& text) {
+            answers.errors << caption + "|" + text;
+        };
+        return commands;
+    }
+
+    static const zelvor::ReportClock kClock;
+
+private slots:
+    void savesTheReportAndTheRecords()
+    {
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("informe.txt")};
+        FileCommands commands = commandsAnswering(answers);
+        SearchModel model = searchedModel();
+        QVERIFY(commands.saveReport(model, kClock, folder.path()));
+        QCOMPARE(answers.lastDialog.title, QString(" Zelvor   ( Salvar B\u00fasquedas )."));
+        const auto report = zelvor::readBytes(answers.file.toStdString());
+        QVERIFY(report.has_value());
+        QCOMPARE(zelvor::splitLines(*report), zelvor::Prepara_Impresion(model, kClock));
+        QVERIFY(report->ends_with(" \r\n"));
+
+        answers.file = folder.filePath("run.amtz");
+        QVERIFY(commands.saveMatrices(model));
+        QCOMPARE(zelvor::splitLines(*zelvor::readBytes(answers.file.toStdString())), model.searchRecords().lines());
+        QVERIFY(answers.errors.isEmpty());
+    }
+
+    void aCancelledDialogWritesNothing()
+    {
+        Answers answers;
+        FileCommands commands = commandsAnswering(answers);
+        QVERIFY(!commands.saveReport(searchedModel(), kClock, {}));
+        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(answers.errors.isEmpty());
+    }
+
+    void aFailedSaveShowsItsErrorBox_data()
+    {
+        QTest::addColumn<bool>("matrices");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("report") << false << "Zelvor  Error";
+        QTest::newRow("matrices") << true << "Zelvor_Tor\u00e1  Error";
+    }
+
+    void aFailedSaveShowsItsErrorBox()
+    {
+        QFETCH(bool, matrices);
+        QFETCH(QString, caption);
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("no/such/folder/x.txt")};
+        FileCommands commands = commandsAnswering(answers);
+        SearchModel model = searchedModel();
+        QVERIFY(matrices ? !commands.saveMatrices(model) : !commands.saveReport(model, kClock, {}));
+        QCOMPARE(answers.errors, QStringList{caption + "|Error al Salvar el Fichero"});
+    }
+
+    void refusesADamagedMatricesFile()
+    {
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("bad.amtz")};
+        QVERIFY(zelvor::writeLines(answers.file.toStdString(),
+                                   {"01SIABC                 abc                 000010220N", "01SIABC"}, nullptr));
+        FileCommands commands = commandsAnswering(answers);
+        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QCOMPARE(answers.errors.size(), 1);
+        QVERIFY(answers.errors.front().startsWith("Zelvor.   Error.|"));
+        QVERIFY(answers.errors.front().contains("L\u00ednea 2: el registro tiene 7 caracteres"));
+
+        QVERIFY(zelvor::writeLines(answers.file.toStdString(), {"01SIABC                 abc                 000010220N"},
+                                   nullptr));
+        QString chosen;
+        QCOMPARE(commands.chooseMatricesFile(&chosen)->size(), size_t(1));
+        QCOMPARE(chosen, answers.file);
+    }
+
+    void printsALongReportOnSeveralPortraitPages()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("informe.pdf");
+        Answers answers;
+        FileCommands commands = commandsAnswering(answers);
+        QPageLayout::Orientation asked = QPageLayout::Landscape;
+        commands.confirmPrint = [&](QPrinter* printer) {
+            asked = printer->pageLayout().orientation();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return true;
+        };
+        SearchModel model = searchedModel(3);
+        QVERIFY(model.history().count() >= 30);
+        QVERIFY(commands.printReport(model, kClock));
+        QCOMPARE(asked, QPageLayout::Portrait);
+        QProcess info;
+        info.start("pdfinfo", {file});
+        QVERIFY(info.waitForFinished());
+        const QString details = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(details.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(details));
+        QProcess text;
+        text.start("pdftotext", {"-layout", file, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(printed.contains("Comentarios Personales"));
+        QVERIFY(printed.contains(QString::fromStdString(model.history().line(0))));
+    }
+
+    void aCancelledPrintPrintsNothing()
+    {
+        Answers answers;
+        FileCommands commands = commandsAnswering(answers);
+        commands.confirmPrint = [](QPrinter*) { return false; };
+        QVERIFY(!commands.printReport(searchedModel(), kClock));
+    }
+};
+
+const zelvor::ReportClock FileCommandsTest::kClock{"lunes, 7 de diciembre de 2026", "10:11:12", "00:00:01"};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"
