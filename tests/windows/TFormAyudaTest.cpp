@@ -1,0 +1,100 @@
+#include "TFormAyuda.h"
+
+#include <QFontInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+class TFormAyudaTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QTextEdit* guideBox(const TFormAyuda& window) { return window.findChild<QTextEdit*>("RichEdit1"); }
+
+private slots:
+    void theWindowHasItsCaptionSizeAndGuideBox()
+    {
+        TFormAyuda window;
+        window.show();
+        QCOMPARE(window.windowTitle(), " Zelvor.     Ayuda.");
+        QCOMPARE(window.size(), QSize(628, 408));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QTextEdit* guide = guideBox(window);
+        QVERIFY(guide);
+        QCOMPARE(guide->geometry(), QRect(14, 14, 601, 340));
+        QVERIFY(guide->isReadOnly());
+        QCOMPARE(guide->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(guide->font().pixelSize(), 13);
+        QVERIFY(QFontInfo(guide->font()).fixedPitch());
+        QCOMPARE(guide->palette().color(QPalette::Base), QColor(254, 245, 216));
+        QCOMPARE(guide->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(guide->toPlainText(), TFormAyuda::guideText());
+    }
+
+    void theGuideFollowsTheProgramsScreensInOrder()
+    {
+        const QString guide = TFormAyuda::guideText();
+        const QStringList sections = {"(Caracteres en Castellano)",
+                                      "01.- EL MÉTODO: L.S.E.",
+                                      "PANTALLA PRINCIPAL",
+                                      "01.- Caracteres.",
+                                      "02.- Buscará.",
+                                      "03.- Caracteres para Fecha.",
+                                      "04.- L.S.E. Búsq. Sec.",
+                                      "05.- Distancia.",
+                                      "06.- Búsqueda.",
+                                      "07.- Tipo.",
+                                      "08.- Resultados Búsqueda.",
+                                      "09.- Histórico Búsqueda.",
+                                      "10.- Teclas Búsquedas Primarias.",
+                                      "PANTALLA BIBLIA",
+                                      "PANTALLA HEBRA",
+                                      "PANTALLA MATRIZ",
+                                      "PANTALLA HISTÓRICO"};
+        qsizetype from = 0;
+        for (const QString& section : sections) {
+            const qsizetype at = guide.indexOf(section, from);
+            QVERIFY2(at >= 0, qPrintable(section + " is missing or out of order"));
+            from = at + section.size();
+        }
+    }
+
+    void theHistoryAbbreviationsAreExplained_data()
+    {
+        QTest::addColumn<QString>("explained");
+        for (const char* line :
+             {"pc  Primera Coincidencia", "mc  Más Corta", "m2  Más Corta y cercana", "c   completa", "i   inversa",
+              "d   directa", "nr  normal", "az  A por Z", "ab  A por B", "ba  B por A", "sv  sin vocales"})
+            QTest::newRow(line) << QString::fromUtf8(line);
+    }
+
+    void theHistoryAbbreviationsAreExplained()
+    {
+        QFETCH(QString, explained);
+        QVERIFY(TFormAyuda::guideText().contains(explained));
+    }
+
+    void everyLineFitsTheGuideBoxWithoutScrollingSideways()
+    {
+        TFormAyuda window;
+        window.show();
+        QTextEdit* guide = guideBox(window);
+        const QFontMetrics metrics(guide->font());
+        const int room = guide->viewport()->width() - 2 * static_cast<int>(guide->document()->documentMargin());
+        for (const QString& line : TFormAyuda::guideText().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    }
+
+    void salirClosesTheWindow()
+    {
+        TFormAyuda window;
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton*>("BSalir"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TFormAyudaTest)
+#include "TFormAyudaTest.moc"

@@ -1,0 +1,282 @@
+#include "TFormBiblia.h"
+#include "Cp1252Text.h"
+#include "SearchModel.h"
+#include "TFormMatriz.h"
+#include "TestStrands.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using zelvor::SearchModel;
+
+class TFormBibliaTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void search(SearchModel& model, const char* term)
+    {
+        model.setDistanceIndex(zelvor::distanceIndex(30));
+        model.setTypedTerm(term);
+        model.runPrimary(false, nullptr);
+    }
+
+    static std::unique_ptr<SearchModel> modelOverLetters()
+    {
+        auto model = std::make_unique<SearchModel>();
+        model->setStrandText(zelvor::fixtures::randomStrand(200, 7, "abcdefgh"));
+        return model;
+    }
+
+    static std::unique_ptr<TFormBiblia> open(SearchModel& model)
+    {
+        auto window = std::make_unique<TFormBiblia>(model, "lunes, 7 de diciembre de 2026", "10:11:12");
+        window->openMatrix = [] {};
+        window->show();
+        return window;
+    }
+
+    template <typename T> static T* child(const QWidget& window, const char* name)
+    {
+        T* found = window.findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    static QString text(const QWidget& window, const char* name) { return child<QLabel>(window, name)->text(); }
+
+    // The names of the book texts that are visible.
+    static QStringList shownTexts(const TFormBiblia& window)
+    {
+        QStringList shown;
+        for (const QPlainTextEdit* text : window.controls().texts) {
+            if (text->isVisible())
+                shown << text->objectName();
+        }
+        return shown;
+    }
+
+    static QStringList lines(const QPlainTextEdit* text) { return text->toPlainText().split(QLatin1Char('\n')); }
+
+    static void expectGenesisAlone(const TFormBiblia& window)
+    {
+        QCOMPARE(shownTexts(window), QStringList{"MGenesis"});
+        QCOMPARE(text(window, "LLibro"), "Génesis");
+        QCOMPARE(text(window, "PLibroCap"), "Génesis   50  Capítulos");
+    }
+
+private slots:
+    void theWindowHasItsCaptionSizeAndTextArea()
+    {
+        SearchModel model;
+        auto window = open(model);
+        QCOMPARE(window->windowTitle(), " Zelvor.     Libros.");
+        QCOMPARE(window->size(), QSize(728, 454));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        for (const QPlainTextEdit* text : window->controls().texts) {
+            QCOMPARE(text->geometry(), QRect(14, 133, 700, 263));
+            QVERIFY(text->isReadOnly());
+            QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+            QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        }
+        QCOMPARE(child<QPushButton>(*window, "BMatriz")->text(), " &Matriz");
+        QCOMPARE(child<QPushButton>(*window, "BSalir")->text(), "&Salir");
+    }
+
+    void withoutAPrimarySearchThereIsNoData_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::newRow("no search yet") << QString();
+        QTest::newRow("a search without hits") << "XYZ";
+    }
+
+    void withoutAPrimarySearchThereIsNoData()
+    {
+        QFETCH(QString, term);
+        auto model = modelOverLetters();
+        if (!term.isEmpty())
+            search(*model, qPrintable(term));
+        auto window = open(*model);
+        int matrixOpenings = 0;
+        window->openMatrix = [&matrixOpenings] { ++matrixOpenings; };
+        QCOMPARE(window->controls().MBusca_Libro2->toPlainText(), "No ha realizado búsqueda primaria.");
+        QCOMPARE(text(*window, "PBusqueda"), "Sin Datos .....");
+        QCOMPARE(text(*window, "PMatriz"), "0");
+        QPushButton* matriz = child<QPushButton>(*window, "BMatriz");
+        QVERIFY(!matriz->isEnabled());
+        QTest::mouseClick(matriz, Qt::LeftButton);
+        QCOMPARE(matrixOpenings, 0);
+        expectGenesisAlone(*window);
+    }
+
+    void afterAPrimarySearchTheLocationsAreListed()
+    {
+        auto model = modelOverLetters();
+        search(*model, "ABC");
+        const int hits = model->matrices().count();
+        QVERIFY(hits > 1);
+        auto window = open(*model);
+        QCOMPARE(text(*window, "PBusqueda"), "abc");
+        QCOMPARE(text(*window, "PMatriz"), QString::number(hits));
+        QVERIFY(child<QPushButton>(*window, "BMatriz")->isEnabled());
+        const QStringList listed = lines(window->controls().MBusca_Libro2);
+        QCOMPARE(listed, Cp1252Text::toQt(model->locations()));
+        QVERIFY(listed.first().startsWith("Matriz .. 1    Letra .. a   "));
+        QCOMPARE(listed.at(3), QString(48, QLatin1Char('-')));
+    }
+
+    void theBrowserOpensOnGenesisAtItsFirstVerse()
+    {
+        SearchModel model;
+        auto window = open(model);
+        expectGenesisAlone(*window);
+        const QPlainTextEdit* genesis = window->controls().texts[0];
+        QCOMPARE(genesis->verticalScrollBar()->value(), 0);
+        QVERIFY(genesis->document()->firstBlock().text().startsWith("01-01 - "));
+    }
+
+    void aBookButtonShowsThatBookAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapters");
+        QTest::addColumn<int>("verses");
+        QTest::newRow("Genesis") << "BGenesis"
+                                 << "&Génesis"
+                                 << "MGenesis"
+                                 << "Génesis"
+                                 << "Génesis   50  Capítulos" << 1533;
+        QTest::newRow("Exodus") << "BExodo"
+                                << "É&xodo"
+                                << "MExodo"
+                                << "Éxodo"
+                                << "Éxodo   40  Capítulos" << 1213;
+        QTest::newRow("Leviticus") << "BLevitico"
+                                   << "&Levítico"
+                                   << "MLevitico"
+                                   << "Levítico"
+                                   << "Levítico   27  Capítulos" << 859;
+        QTest::newRow("Numbers") << "BNumeros"
+                                 << "&Números"
+                                 << "MNumeros"
+                                 << "Números"
+                                 << "Números   36  Capítulos" << 1288;
+        QTest::newRow("Deuteronomy") << "BDeuteronomio"
+                                     << "&Deuteronomio"
+                                     << "MDeuteronomio"
+                                     << "Deuteronomio"
+                                     << "Deuteronomio   34  Capítulos" << 959;
+    }
+
+    void aBookButtonShowsThatBookAlone()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, memo);
+        QFETCH(QString, book);
+        QFETCH(QString, chapters);
+        QFETCH(int, verses);
+        SearchModel model;
+        auto window = open(model);
+        QPushButton* bookButton = child<QPushButton>(*window, qPrintable(button));
+        QCOMPARE(bookButton->text(), caption);
+        QTest::mouseClick(bookButton, Qt::LeftButton);
+        QCOMPARE(shownTexts(*window), QStringList{memo});
+        QCOMPARE(text(*window, "LLibro"), book);
+        QCOMPARE(text(*window, "PLibroCap"), chapters);
+        const QStringList verseLines = lines(child<QPlainTextEdit>(*window, qPrintable(memo)));
+        QCOMPARE(verseLines.size(), verses);
+        QVERIFY(verseLines.first().startsWith("01-01 - "));
+    }
+
+    void exodusThenGenesisShowsGenesisAlone()
+    {
+        SearchModel model;
+        auto window = open(model);
+        QTest::mouseClick(child<QPushButton>(*window, "BExodo"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*window, "BGenesis"), Qt::LeftButton);
+        expectGenesisAlone(*window);
+    }
+
+    void numbersEndsAtChapter36Verse13AndItsLongestChapterHas89Verses()
+    {
+        SearchModel model;
+        auto window = open(model);
+        const QStringList numbers = lines(child<QPlainTextEdit>(*window, "MNumeros"));
+        QVERIFY(numbers.last().startsWith("36-13 - "));
+        QVERIFY(numbers.last().contains("Moisés"));
+        QCOMPARE(numbers.filter(QRegularExpression("^07-89 - ")).size(), 1);
+        QVERIFY(numbers.filter(QRegularExpression("^07-90 ")).isEmpty());
+    }
+
+    void aBookKeepsItsScrollPositionWhileTheWindowIsOpen()
+    {
+        SearchModel model;
+        auto window = open(model);
+        QPlainTextEdit* exodus = child<QPlainTextEdit>(*window, "MExodo");
+        QTest::mouseClick(child<QPushButton>(*window, "BExodo"), Qt::LeftButton);
+        exodus->verticalScrollBar()->setValue(500);
+        QTest::mouseClick(child<QPushButton>(*window, "BGenesis"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*window, "BExodo"), Qt::LeftButton);
+        QCOMPARE(exodus->verticalScrollBar()->value(), 500);
+    }
+
+    void returningFromTheMatrixWindowShowsGenesisAndTheCurrentSearch()
+    {
+        auto model = modelOverLetters();
+        search(*model, "ABC");
+        auto window = open(*model);
+        int matrixOpenings = 0;
+        // While the matrix window is open the main window's state may move on; the browser shows it afterwards.
+        window->openMatrix = [&] {
+            ++matrixOpenings;
+            search(*model, "BCD");
+        };
+        QTest::mouseClick(child<QPushButton>(*window, "BNumeros"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*window, "BMatriz"), Qt::LeftButton);
+        QCOMPARE(matrixOpenings, 1);
+        expectGenesisAlone(*window);
+        QCOMPARE(text(*window, "PBusqueda"), "bcd");
+        QCOMPARE(text(*window, "PMatriz"), QString::number(model->matrices().count()));
+        QCOMPARE(lines(window->controls().MBusca_Libro2), Cp1252Text::toQt(model->locations()));
+    }
+
+    void theMatrixButtonOpensTheMatrixWindowModally()
+    {
+        auto model = modelOverLetters();
+        search(*model, "ABC");
+        TFormBiblia window(*model, "lunes, 7 de diciembre de 2026", "10:11:12");
+        window.show();
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* matrix = qobject_cast<TFormMatriz*>(QApplication::activeModalWidget())) {
+                opened = matrix->windowTitle();
+                matrix->reject();
+            }
+        });
+        QTest::mouseClick(window.controls().BMatriz, Qt::LeftButton);
+        QVERIFY(opened.startsWith(" Zelvor.     Matriz de Coincidencias. "));
+        QVERIFY(opened.endsWith("lunes, 7 de diciembre de 2026     10:11:12"));
+        expectGenesisAlone(window);
+    }
+
+    void salirClosesTheWindow()
+    {
+        SearchModel model;
+        auto window = open(model);
+        QTest::mouseClick(child<QPushButton>(*window, "BSalir"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(TFormBibliaTest)
+#include "TFormBibliaTest.moc"
