@@ -6,6 +6,7 @@
 #include "TestCorpus.h"
 #include "WindowCommands.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
