@@ -1,6 +1,6 @@
 #include "FileCommands.h"
 #include "SearchModel.h"
-#include "TestStrands.h"
+#include "SearchedModel.h"
 #include "TextFile.h"
 
 #include <QPrinter>
@@ -24,11 +24,7 @@ private:
 
     static SearchModel searchedModel(int rounds = 0)
     {
-        SearchModel model;
-        model.setStrandText(zelvor::fixtures::randomStrand(200, 7, "abcdefgh"));
-        model.setDistanceIndex(zelvor::distanceIndex(30));
-        model.setTypedTerm("ABC");
-        model.runPrimary(false, nullptr);
+        SearchModel model = zelvor::fixtures::searchedModel();
         for (int round = 0; round < rounds; ++round) {
             for (const char* term : {"DEFGH", "ABCDE", "CAB", "BAC", "ACB", "DEF", "FED", "EDF", "GHA"}) {
                 model.setTypedTerm(term);
@@ -116,8 +112,8 @@ private slots:
         QVERIFY(answers.errors.front().startsWith("Zelvor.   Error.|"));
         QVERIFY(answers.errors.front().contains("L\u00ednea 2: el registro tiene 7 caracteres"));
 
-        QVERIFY(zelvor::writeLines(answers.file.toStdString(), {"01SIABC                 abc                 000010220N"},
-                                   nullptr));
+        QVERIFY(zelvor::writeLines(answers.file.toStdString(),
+                                   {"01SIABC                 abc                 000010220N"}, nullptr));
         QString chosen;
         QCOMPARE(commands.chooseMatricesFile(&chosen)->size(), size_t(1));
         QCOMPARE(chosen, answers.file);

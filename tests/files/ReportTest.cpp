@@ -1,5 +1,5 @@
 #include "Report.h"
-#include "TestStrands.h"
+#include "SearchedModel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,11 @@ const ReportClock kClock{"s\xE1"
                          "bado, 12 de diciembre de 2026",
                          "22:40:01", "00:00:03"};
 
-class ReportTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { model.setStrandText(fixtures::randomStrand(200, 7, "abcdefgh")); }
-
-    void search(const std::string& term, bool secondary = false)
-    {
-        model.setDistanceIndex(distanceIndex(30));
-        model.setTypedTerm(term);
-        secondary ? model.runSecondary(nullptr) : model.runPrimary(false, nullptr);
-    }
-
-    SearchModel model;
-};
-
 } // namespace
 
-TEST_F(ReportTest, APrimaryOnlyReportHasFiftySixLines)
+TEST(Report, APrimaryOnlyReportHasFiftySixLines)
 {
-    search("ABC");
+    const SearchModel model = fixtures::searchedModel();
     const std::vector<std::string> lines = Prepara_Impresion(model, kClock);
     ASSERT_EQ(lines.size(), 56u);
     EXPECT_EQ(lines[0], " ");
@@ -57,10 +42,9 @@ TEST_F(ReportTest, APrimaryOnlyReportHasFiftySixLines)
     EXPECT_EQ(lines[55], " ");
 }
 
-TEST_F(ReportTest, LongLegendsAreCutAtThirty)
+TEST(Report, LongLegendsAreCutAtThirty)
 {
-    search("ABC");
-    search("ABCDEFGHABCDEFGHABCD", true);
+    const SearchModel model = fixtures::searchedModel({"ABCDEFGHABCDEFGHABCD"});
     const std::vector<std::string> lines = Prepara_Impresion(model, kClock);
     ASSERT_EQ(lines.size(), 57u);
     EXPECT_EQ(lines[16].substr(18, 30), "ABCDEFGHABCDEFGHABCD  (mc -c-n");

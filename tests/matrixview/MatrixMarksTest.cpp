@@ -1,6 +1,6 @@
 #include "MatrixMarks.h"
 #include "MatrixLayout.h"
-#include "TestStrands.h"
+#include "SearchedModel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +9,6 @@
 namespace zelvor {
 
 namespace {
-
-class MatrixMarksTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { model.setStrandText(fixtures::randomStrand(200, 7, "abcdefgh")); }
-
-    void search(const std::string& term, bool secondary = false)
-    {
-        model.setDistanceIndex(distanceIndex(30));
-        model.setTypedTerm(term);
-        secondary ? model.runSecondary(nullptr) : model.runPrimary(false, nullptr);
-    }
-
-    SearchModel model;
-};
 
 std::vector<int> cellsOf(const std::vector<Marker>& markers, int term)
 {
@@ -37,9 +22,13 @@ std::vector<int> cellsOf(const std::vector<Marker>& markers, int term)
 
 } // namespace
 
-TEST_F(MatrixMarksTest, ThePrimaryTermRunsDownTheCentreColumn)
+TEST(MatrixMarks, ThePrimaryTermRunsDownTheCentreColumn)
 {
-    search("ABCD");
+    SearchModel model;
+    model.setStrandText(fixtures::randomStrand(200, 7, "abcdefgh"));
+    model.setDistanceIndex(distanceIndex(30));
+    model.setTypedTerm("ABCD");
+    model.runPrimary(false, nullptr);
     const std::string& matrix = model.matrices().line(0);
     const std::vector<Marker> markers = primaryMarkers(model, matrix);
     ASSERT_EQ(markers.size(), 4u);
@@ -51,9 +40,9 @@ TEST_F(MatrixMarksTest, ThePrimaryTermRunsDownTheCentreColumn)
     EXPECT_EQ(letters, reverse ? "dcba" : "abcd");
 }
 
-TEST_F(MatrixMarksTest, WithoutSecondaryResultsTheFirstRowDescribesThePrimaryHit)
+TEST(MatrixMarks, WithoutSecondaryResultsTheFirstRowDescribesThePrimaryHit)
 {
-    search("ABC");
+    const SearchModel model = fixtures::searchedModel();
     const MatrixDescription description = describeMatrix(model, 2);
     const std::string record = model.termList(1).line(2);
     EXPECT_EQ(description.direction, record.substr(0, 4));
@@ -63,11 +52,9 @@ TEST_F(MatrixMarksTest, WithoutSecondaryResultsTheFirstRowDescribesThePrimaryHit
     EXPECT_TRUE(secondaryMarkers(model, 2, model.matrices().line(2)).empty());
 }
 
-TEST_F(MatrixMarksTest, WithSecondaryResultsTheSecondRowDescribesThePrimaryHit)
+TEST(MatrixMarks, WithSecondaryResultsTheSecondRowDescribesThePrimaryHit)
 {
-    search("ABC");
-    search("DEFGH", true);
-    search("ABCDE", true);
+    const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
     const std::string deepest = model.termList(3).line(1);
     const int hit = std::stoi(deepest.substr(11, 4));
     const MatrixDescription description = describeMatrix(model, 1);
@@ -78,11 +65,9 @@ TEST_F(MatrixMarksTest, WithSecondaryResultsTheSecondRowDescribesThePrimaryHit)
     EXPECT_EQ(description.primaryPosition, model.termList(1).line(hit - 1).substr(17, 28));
 }
 
-TEST_F(MatrixMarksTest, SecondaryMarkersRepeatTheLettersOfTheirCells)
+TEST(MatrixMarks, SecondaryMarkersRepeatTheLettersOfTheirCells)
 {
-    search("ABC");
-    search("DEFGH", true);
-    search("ABCDE", true);
+    const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
     for (int index = 0; index < model.matrices().count(); ++index) {
         const std::string& matrix = model.matrices().line(index);
         const std::vector<Marker> markers = secondaryMarkers(model, index, matrix);

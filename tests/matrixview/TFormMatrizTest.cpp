@@ -1,7 +1,7 @@
-#include "SearchModel.h"
-#include "TFormHistoricos.h"
 #include "TFormMatriz.h"
-#include "TestStrands.h"
+#include "SearchModel.h"
+#include "SearchedModel.h"
+#include "TFormHistoricos.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -19,16 +19,7 @@ class TFormMatrizTest : public QObject
 private:
     static SearchModel searchedModel(std::initializer_list<const char*> secondaries = {})
     {
-        SearchModel model;
-        model.setStrandText(zelvor::fixtures::randomStrand(200, 7, "abcdefgh"));
-        model.setDistanceIndex(zelvor::distanceIndex(30));
-        model.setTypedTerm("ABC");
-        model.runPrimary(false, nullptr);
-        for (const char* term : secondaries) {
-            model.setTypedTerm(term);
-            model.runSecondary(nullptr);
-        }
-        return model;
+        return zelvor::fixtures::searchedModel(secondaries);
     }
 
     static QLabel* marker(const TFormMatriz& window, int term, int letter)
@@ -132,8 +123,7 @@ private slots:
         QVERIFY(second->controls().PResulM2->isVisible());
         QCOMPARE(second->controls().PResulM->text(), QString("Mtz..2"));
         const std::string record = narrowed.termList(2).line(1);
-        QCOMPARE(second->controls().PResulM2->text(),
-                 "Mtz.." + QString::fromStdString(record.substr(11, 4)).trimmed());
+        QCOMPARE(second->controls().PResulM2->text(), "Mtz.." + QString::fromStdString(record.substr(11, 4)).trimmed());
     }
 
     void navigationStopsAtBothEnds()
@@ -203,7 +193,8 @@ private slots:
         SearchModel model = searchedModel();
         auto window = open(model);
         QTableWidget* grid = window->controls().Matriz;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, column)).center());
         QCOMPARE(window->controls().PCelda->text(), cell);
     }
 
