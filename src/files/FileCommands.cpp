@@ -69,8 +69,8 @@ bool FileCommands::saveMatrices(const zelvor::SearchModel& model)
 
 std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString* chosen)
 {
-    const FileDialog dialog{" Zelvor.  Abrir fichero  ( Cargar Matrices ).", "Matrices Zelvor ( *.amtz ) (*.amtz)",
-                            "amtz", {}};
+    const FileDialog dialog{
+        " Zelvor.  Abrir fichero  ( Cargar Matrices ).", "Matrices Zelvor ( *.amtz ) (*.amtz)", "amtz", {}};
     const QString file = chooseOpenFile(dialog);
     if (file.isEmpty())
         return std::nullopt;
@@ -82,7 +82,8 @@ std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString
     std::vector<std::string> lines = zelvor::splitLines(*bytes);
     const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines);
     if (!check.valid) {
-        showError("Zelvor.   Error.", "Fichero de matrices da\u00f1ado: " + file + "\n" + Cp1252Text::toQt(check.message()));
+        showError("Zelvor.   Error.",
+                  "Fichero de matrices da\u00f1ado: " + file + "\n" + Cp1252Text::toQt(check.message()));
         return std::nullopt;
     }
     if (chosen)

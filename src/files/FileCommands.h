@@ -6,12 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
-#include <functional>
 #include <vector>
-
-
 
 class QWidget;
 
