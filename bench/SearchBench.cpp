@@ -1,40 +1,25 @@
-// Benchmarks of the searches on the shipped corpus.
+// The benchmark executable: every benchmark of bench/, then a summary of reference against fast times and of the
+// memory a model run needs.
+//
+//   zelvor_bench [Google Benchmark options, e.g. --benchmark_filter=primary/]
 
-#include "PrimarySearch.h"
-#include "SearchModel.h"
+#include "BenchSupport.h"
 
-#include <benchmark/benchmark.h>
+#include <cstring>
 
-namespace {
-
-const zelvor::SearchModel& corpusModel()
+int main(int argc, char** argv)
 {
-    static zelvor::SearchModel model = [] {
-        zelvor::SearchModel loaded;
-        loaded.loadCorpusFile(ZELVOR_CORPUS_FILE);
-        return loaded;
-    }();
-    return model;
+    if (argc >= 2 && std::strcmp(argv[1], zelvor::bench::kModelRunFlag) == 0)
+        return zelvor::bench::runModelChainOnce();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    zelvor::bench::registerModelBenchmarks();
+    zelvor::bench::registerPrimaryBenchmarks();
+    zelvor::bench::registerSecondaryBenchmarks();
+    zelvor::bench::SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
 }
-
-void corpusLoad(benchmark::State& state)
-{
-    for (auto _ : state) {
-        zelvor::SearchModel model;
-        benchmark::DoNotOptimize(model.loadCorpusFile(ZELVOR_CORPUS_FILE));
-    }
-}
-BENCHMARK(corpusLoad)->Unit(benchmark::kMillisecond);
-
-void primaryReference(benchmark::State& state)
-{
-    const zelvor::PrimaryQuery query{corpusModel().strand().text(), "moises", static_cast<int>(state.range(0)),
-                                     zelvor::Direction::Completa};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(zelvor::primarySearchReference(query, nullptr).hits.size());
-}
-BENCHMARK(primaryReference)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-} // namespace
-
-BENCHMARK_MAIN();
