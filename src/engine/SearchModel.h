@@ -150,7 +150,7 @@ private:
 
     void openSecondary();
     const LineList& secondaryList() const;
-    void Crea_Matrices(const MatrixHit& hit, const std::string& matrix);
+    int Crea_Matrices(const MatrixHit& hit, const std::string& matrix);
     void Control_Colores(int matrices);
     void closeSecondary(const SecondaryResult& result);
     void Contador_Caracteres();

@@ -53,8 +53,9 @@ void SearchModel::openSecondary()
 }
 
 // Writes the record of one kept occurrence to the term list of the term being searched, which is the first
-// list without a line for this matrix, and keeps the matrix for the take-back commands.
-void SearchModel::Crea_Matrices(const MatrixHit& hit, const std::string& matrix)
+// list without a line for this matrix, and keeps the matrix for the take-back commands. Returns that list's
+// number: the hit list shows it once the run is over.
+int SearchModel::Crea_Matrices(const MatrixHit& hit, const std::string& matrix)
 {
     ++(hit.reverse ? m_totalReverse : m_totalDirect);
     const int i = hit.matrixIndex;
@@ -75,7 +76,7 @@ void SearchModel::Crea_Matrices(const MatrixHit& hit, const std::string& matrix)
         savedAt(k).append(matrix);
     else if (!savedMatrices(9).present(i))
         savedAt(9).append(matrix);
-    m_hitList = termList(k);
+    return k;
 }
 
 void SearchModel::Control_Colores(int matrices)
@@ -106,11 +107,14 @@ void SearchModel::Control_Colores(int matrices)
 void SearchModel::closeSecondary(const SecondaryResult& result)
 {
     const LineList& searched = secondaryList();
+    int shownList = 0;
     for (const MatrixHit& hit : result.hits) {
         const std::string& matrix = searched.line(hit.matrixIndex);
-        Crea_Matrices(hit, matrix);
+        shownList = Crea_Matrices(hit, matrix);
         m_resul2.append(matrix);
     }
+    if (shownList != 0)
+        m_hitList = termList(shownList);
     const int found = static_cast<int>(result.hits.size());
     m_panels.hits = std::to_string(found);
     m_panels.direct = std::to_string(m_totalDirect);
