@@ -50,7 +50,7 @@ int runChain(SearchModel& model)
         model.setTypedTerm(term);
         model.runSecondary(nullptr);
     }
-    return model.matrices().count();
+    return static_cast<int>(model.matrices().size());
 }
 
 int runModelChainOnce()

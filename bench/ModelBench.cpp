@@ -34,7 +34,7 @@ void chainOfNine(benchmark::State& state)
         left = runChain(model);
         benchmark::DoNotOptimize(left);
     }
-    state.counters["start_matrices"] = start.matrices().count();
+    state.counters["start_matrices"] = static_cast<double>(start.matrices().size());
     state.counters["matrices_left"] = left;
 }
 

@@ -2,9 +2,11 @@
 
 #include "CliOptions.h"
 #include "Cp1252.h"
+#include "Formats.h"
 #include "MatricesFile.h"
 #include "Matrix.h"
 #include "Report.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 #include "TextFile.h"
 
@@ -21,18 +23,18 @@ struct Stop
     std::string message;
 };
 
-void printLines(std::ostream& out, const LineList& list)
+void printLines(std::ostream& out, const std::vector<std::string>& lines)
 {
-    for (const std::string& line : list.lines())
+    for (const std::string& line : lines)
         out << cp1252ToUtf8(line) << '\n';
 }
 
 void printMatrix(std::ostream& out, const SearchModel& model, int number)
 {
-    if (number > model.matrices().count())
-        throw Stop{"No existe la matriz " + std::to_string(number) + ": la lista tiene " +
-                   std::to_string(model.matrices().count()) + "."};
-    const std::string& matrix = model.matrices().line(number - 1);
+    const int count = static_cast<int>(model.matrices().size());
+    if (number > count)
+        throw Stop{"No existe la matriz " + std::to_string(number) + ": la lista tiene " + std::to_string(count) + "."};
+    const std::string matrix = model.matrixText(number - 1);
     for (size_t row = 0; row * kMatrixColumns < matrix.size(); ++row)
         out << cp1252ToUtf8(matrix.substr(row * kMatrixColumns, kMatrixColumns)) << '\n';
 }
@@ -41,8 +43,9 @@ void printSummary(std::ostream& out, const SearchModel& model)
 {
     for (int k = 1; k <= kSlotCount; ++k) {
         const TermSlot& slot = model.slot(k);
-        if (!slot.legend.empty())
-            out << cp1252ToUtf8(slot.legend) << '\t' << cp1252ToUtf8(slot.form) << '\t' << slot.count << '\n';
+        const std::string legend = slotLegend(slot, k);
+        if (!legend.empty())
+            out << cp1252ToUtf8(legend) << '\t' << cp1252ToUtf8(slot.form) << '\t' << countText(slot.count) << '\n';
     }
 }
 
@@ -50,17 +53,17 @@ void print(std::ostream& out, const SearchModel& model, const Output& output)
 {
     switch (output.kind) {
     case Output::Kind::Lista:
-        return printLines(out, model.hitList());
+        return printLines(out, hitListLines(model));
     case Output::Kind::Registros:
-        return printLines(out, model.termList(output.index));
+        return printLines(out, termListLines(model, output.index));
     case Output::Kind::Matriz:
         return printMatrix(out, model, output.index);
     case Output::Kind::Ubicaciones:
-        return printLines(out, model.locations());
+        return printLines(out, locationLines(model));
     case Output::Kind::Historico:
-        return printLines(out, model.history());
+        return printLines(out, historyLines(model));
     case Output::Kind::Amtz:
-        return printLines(out, model.searchRecords());
+        return printLines(out, searchRecordLines(model));
     case Output::Kind::Resumen:
         return printSummary(out, model);
     }
@@ -84,7 +87,7 @@ void replay(SearchModel& model, const std::string& file, std::ostream& err)
     const MatricesFileCheck check = checkMatricesFile(lines);
     if (!check.valid)
         throw Stop{"Fichero de matrices dañado. " + cp1252ToUtf8(check.message())};
-    for (int capped = replayMatricesFile(model, lines, nullptr).capped; capped > 0; --capped)
+    for (int capped = replayMatricesFile(model, replaySteps(lines), nullptr).capped; capped > 0; --capped)
         err << kCapNotice << '\n';
 }
 
@@ -130,7 +133,7 @@ void writeFiles(const SearchModel& model, const CliOptions& options, long long e
     if ((!options.saveMatrices.empty() || !options.report.empty()) && !model.slot(1).occupied())
         throw Stop{"No hay búsquedas con coincidencias que guardar."};
     if (!options.saveMatrices.empty())
-        write(options.saveMatrices, model.searchRecords().lines());
+        write(options.saveMatrices, searchRecordLines(model));
     if (!options.report.empty()) {
         const std::time_t now = std::time(nullptr);
         const std::tm local = *std::localtime(&now);

@@ -9,11 +9,11 @@ QString toQt(std::string_view text)
     return QString::fromStdString(zelvor::cp1252ToUtf8(text));
 }
 
-QStringList toQt(const zelvor::LineList& lines)
+QStringList toQt(const std::vector<std::string>& lines)
 {
     QStringList converted;
-    converted.reserve(lines.count());
-    for (const std::string& line : lines.lines())
+    converted.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
         converted.append(toQt(line));
     return converted;
 }

@@ -89,3 +89,97 @@ std::string takeBackHistoryLine(int command, std::string_view legend)
 }
 
 } // namespace zelvor
+
+namespace zelvor {
+
+std::string termRecordLine(const TermRecord& record)
+{
+    return termRecord(record.reverse, matrixKey(record.matrixKey), record.start, record.step);
+}
+
+std::string recordPositionText(const TermRecord& record)
+{
+    // Characters 18 to 45 of the record's line.
+    return termRecordLine(record).substr(17, 28);
+}
+
+std::string historyLine(const HistoryEntry& entry)
+{
+    switch (entry.kind) {
+    case HistoryEntry::Kind::Primary:
+        return primaryHistoryLine(searchTag(entry.direction, entry.type), entry.term, entry.count);
+    case HistoryEntry::Kind::Secondary:
+        return secondaryHistoryLine(secondaryCode(entry.rule, entry.direction, entry.type), entry.term, entry.count);
+    case HistoryEntry::Kind::Date:
+        return dateHistoryLine(secondaryCode(entry.rule, entry.direction, entry.type), entry.term, entry.count);
+    case HistoryEntry::Kind::TakeBack:
+        break;
+    }
+    return takeBackHistoryLine(entry.count, entry.term);
+}
+
+std::string searchRecordLine(const SearchRecord& record)
+{
+    std::string distance = std::to_string(record.distanceIndex);
+    if (record.distanceIndex < 10)
+        distance = "0" + distance;
+    return "01" + std::string(record.notJoined ? "NO" : "SI") + fitted(record.typedTerm, 20) +
+           fitted(record.searchForm, 20) + paddedTo(record.date, 4, ' ') +
+           std::to_string(static_cast<int>(record.rule)) + distance +
+           std::to_string(static_cast<int>(record.direction)) + std::to_string(static_cast<int>(record.type)) + "N";
+}
+
+std::string slotLegend(const TermSlot& slot, int k)
+{
+    if (!slot.count)
+        return slot.term;
+    if (k == 1)
+        return slot.term + " (" + searchTag(slot.direction, slot.type) + ")";
+    return slot.term + "  (" + secondaryCode(slot.rule, slot.direction, slot.type) + ")";
+}
+
+std::string countText(std::optional<int> count)
+{
+    return count ? std::to_string(*count) : std::string();
+}
+
+std::string savedCountText(std::optional<int> count)
+{
+    return countText(count).substr(0, 4);
+}
+
+const char* strandModeText(StrandMode mode)
+{
+    switch (mode) {
+    case StrandMode::Joined:
+        return "Si";
+    case StrandMode::NotJoined:
+        return "No";
+    case StrandMode::Unknown:
+        break;
+    }
+    return "----";
+}
+
+const char* statusText(RunStatus status)
+{
+    switch (status) {
+    case RunStatus::Running:
+        return "Procesando";
+    case RunStatus::Finished:
+        return "Fin Proceso";
+    case RunStatus::Idle:
+        break;
+    }
+    return "--------------------";
+}
+
+std::string summaryText(const std::optional<SearchSummary>& summary)
+{
+    if (!summary)
+        return {};
+    return summary->term + " / " + ruleText(summary->rule) + " / " + std::to_string(summary->distance) + " / " +
+           directionText(summary->direction) + " / " + typeText(summary->type);
+}
+
+} // namespace zelvor

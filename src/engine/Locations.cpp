@@ -35,13 +35,14 @@ std::string locationText(const Strand& strand, int position, bool firstLetter)
     return bookLocationName(strand.bookAt(position)) + strand.text().substr(static_cast<size_t>(lastDigit - 4), 4);
 }
 
-void Busca_Libro(LineList& locations, const Strand& strand, int hitNumber, int start, int skip, std::string_view term)
+void Busca_Libro(std::vector<std::string>& locations, const Strand& strand, int hitNumber, int start, int skip,
+                 std::string_view term)
 {
     for (size_t k = 0; k < term.size(); ++k) {
         const int position = start + static_cast<int>(k) * skip;
-        locations.append(locationLine(hitNumber, term[k], locationText(strand, position, k == 0)));
+        locations.push_back(locationLine(hitNumber, term[k], locationText(strand, position, k == 0)));
     }
-    locations.append(locationSeparator());
+    locations.push_back(locationSeparator());
 }
 
 } // namespace zelvor

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LineList.h"
 #include "Strand.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvor {
 
@@ -15,6 +15,7 @@ std::string locationText(const Strand& strand, int position, bool firstLetter);
 
 // `Busca_Libro`: appends, for the hit number `hitNumber` with start p and skip d of `term` (the term as searched
 // in its pass), one location line per letter and then the 48-dash separator.
-void Busca_Libro(LineList& locations, const Strand& strand, int hitNumber, int start, int skip, std::string_view term);
+void Busca_Libro(std::vector<std::string>& locations, const Strand& strand, int hitNumber, int start, int skip,
+                 std::string_view term);
 
 } // namespace zelvor

@@ -1,15 +1,17 @@
 #include "SearchModel.h"
 
 #include "Formats.h"
+#include "Matrix.h"
 #include "Transform.h"
 
+#include <cassert>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace zelvor {
 
-SearchModel::SearchModel()
+SearchModel::SearchModel() : m_strand(std::make_shared<const Strand>()), m_resultsStrand(m_strand)
 {
     applyCommandRule();
 }
@@ -31,7 +33,7 @@ CorpusStatus SearchModel::loadCorpusFolder(const std::filesystem::path& programF
     }
     if (!loadCorpusFile(file))
         return CorpusStatus::Unreadable;
-    return m_strand.length() == 0 ? CorpusStatus::Empty : CorpusStatus::Loaded;
+    return m_strand->length() == 0 ? CorpusStatus::Empty : CorpusStatus::Loaded;
 }
 
 bool SearchModel::loadCorpusFile(const std::filesystem::path& file)
@@ -48,13 +50,17 @@ bool SearchModel::loadCorpusFile(const std::filesystem::path& file)
 
 void SearchModel::setStrandText(std::string text)
 {
-    m_strand = Strand(std::move(text));
+    assertNoSearchOpen();
+    // The results keep the strand they were found in; a reload that changes nothing costs one string.
+    if (text != m_strand->text())
+        m_strand = std::make_shared<const Strand>(std::move(text));
 }
 
 // --- Term entry -----------------------------------------------------------------------------------------------
 
 void SearchModel::setTypedTerm(std::string typed)
 {
+    assertNoSearchOpen();
     m_typedTerm = std::move(typed);
     refreshForm();
     applyCommandRule();
@@ -62,23 +68,27 @@ void SearchModel::setTypedTerm(std::string typed)
 
 void SearchModel::setTermType(TermType type)
 {
+    assertNoSearchOpen();
     m_termType = type;
     setTypedTerm(m_typedTerm);
 }
 
 void SearchModel::setDistanceIndex(int index)
 {
+    assertNoSearchOpen();
     if (distanceAt(index) != 0)
         m_distanceIndex = index;
 }
 
 void SearchModel::setDirection(Direction direction)
 {
+    assertNoSearchOpen();
     m_direction = direction;
 }
 
 void SearchModel::setRule(SecondaryRule rule)
 {
+    assertNoSearchOpen();
     m_rule = rule;
 }
 
@@ -97,7 +107,7 @@ void SearchModel::applyCommandRule()
         return;
     }
     m_primaryEnabled = true;
-    if (slot(1).occupied())
+    if (slotAt(1).occupied())
         m_secondaryEnabled = true;
 }
 
@@ -131,6 +141,7 @@ bool isValidYear(const std::string& text)
 
 DateCheck SearchModel::setDate(std::string date)
 {
+    assertNoSearchOpen();
     m_date = std::move(date);
     setTypedTerm({});
     m_formDisplay.clear();
@@ -152,11 +163,13 @@ DateCheck SearchModel::setDate(std::string date)
 
 void SearchModel::enterTermEntry()
 {
+    assertNoSearchOpen();
     if (!m_date.empty())
         setDate({});
     applyCommandRule();
 }
 
+// The form as a replayed record sets it, after its term: what is searched, whatever the term gives.
 void SearchModel::setSearchForm(const std::string& form)
 {
     m_searchForm = lowerCase(form);
@@ -166,30 +179,77 @@ void SearchModel::setSearchForm(const std::string& form)
 
 void SearchModel::clearForReplay()
 {
+    assertNoSearchOpen();
     m_searchedForms.clear();
     m_records.clear();
 }
 
 // --- Results --------------------------------------------------------------------------------------------------
 
-const LineList& SearchModel::termList(int slot) const
+const std::vector<TermRecord>& SearchModel::termList(int slot) const
 {
+    assert(slot >= 1 && slot <= kSlotCount);
     return m_termLists[static_cast<size_t>(slot - 1)];
 }
 
-const LineList& SearchModel::savedMatrices(int k) const
+const std::vector<TermRecord>& SearchModel::hitList() const
 {
+    static const std::vector<TermRecord> kNone;
+    return m_hitListSource == 0 ? kNone : termList(m_hitListSource);
+}
+
+const MatrixList& SearchModel::savedMatrices(int k) const
+{
+    assert(k >= 1 && k <= 9);
     return m_saved[static_cast<size_t>(k - 1)];
+}
+
+std::string SearchModel::matrixText(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_resul1.size()))
+        return {};
+    return matrixTextOf(m_resul1[static_cast<size_t>(index)]);
+}
+
+std::string SearchModel::matrixTextOf(int primaryHitIndex) const
+{
+    assert(primaryHitIndex >= 0 && primaryHitIndex < static_cast<int>(m_primaryHits.size()));
+    const Hit& hit = m_primaryHits[static_cast<size_t>(primaryHitIndex)];
+    return Crea_Matriz(*m_resultsStrand, hit.start, hit.skip, static_cast<int>(m_primaryForm.size()), m_joined);
 }
 
 const TermSlot& SearchModel::slot(int k) const
 {
+    assert(k >= 1 && k <= kSlotCount);
     return m_slots[static_cast<size_t>(k - 1)];
+}
+
+TermSlot& SearchModel::slotAt(int k)
+{
+    assert(k >= 1 && k <= kSlotCount);
+    return m_slots[static_cast<size_t>(k - 1)];
+}
+
+std::vector<TermRecord>& SearchModel::termListAt(int k)
+{
+    assert(k >= 1 && k <= kSlotCount);
+    return m_termLists[static_cast<size_t>(k - 1)];
+}
+
+MatrixList& SearchModel::savedAt(int k)
+{
+    assert(k >= 1 && k <= 9);
+    return m_saved[static_cast<size_t>(k - 1)];
 }
 
 bool SearchModel::takeBackEnabled(int command) const
 {
     return command >= 1 && command <= 9 && m_takeBackEnabled[static_cast<size_t>(command - 1)];
+}
+
+void SearchModel::assertNoSearchOpen() const
+{
+    assert(!m_searchOpen && "the model may not change while a search is open");
 }
 
 // --- Shared steps ---------------------------------------------------------------------------------------------
@@ -199,28 +259,30 @@ void SearchModel::Borra_Salidas()
     m_date.clear();
     for (int k = 2; k <= kSlotCount; ++k)
         slotAt(k).clearDisplay();
-    m_estadoResul10 = 'N';
+    m_baseState = BaseListState::Unused;
     for (TermSlot& slot : m_slots) {
-        slot.savedDirect.clear();
-        slot.savedReverse.clear();
+        slot.savedDirect.reset();
+        slot.savedReverse.reset();
     }
 }
 
 void SearchModel::Salvar_Datos()
 {
     SearchRecord record = m_pendingRecord;
-    record.notJoined = m_panels.strandJoined == "No";
-    record.ruleIndex = static_cast<int>(m_rule);
+    record.notJoined = m_panels.strandMode == StrandMode::NotJoined;
+    record.rule = m_rule;
     record.distanceIndex = m_distanceIndex;
-    record.directionIndex = static_cast<int>(m_direction);
-    record.typeIndex = static_cast<int>(m_termType);
-    m_records.append(searchRecordLine(record));
+    record.direction = m_direction;
+    record.type = m_termType;
+    m_records.push_back(std::move(record));
 }
 
 void SearchModel::resetEntry()
 {
     m_date.clear();
-    setTypedTerm({});
+    m_typedTerm.clear();
+    refreshForm();
+    applyCommandRule();
     m_formDisplay.clear();
     m_searchForm.clear();
     m_formRepeated = false;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "LineList.h"
 #include "PrimarySearch.h"
+#include "Results.h"
+#include "SearchJobs.h"
 #include "SearchProgress.h"
 #include "SearchRecord.h"
 #include "SearchSettings.h"
@@ -11,7 +12,10 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zelvor {
 
@@ -39,25 +43,13 @@ enum class DateCheck
     OutOfRange
 };
 
-// The texts of the main window's counters and status panels that the searches write.
-struct Panels
-{
-    std::string hits = "0";                      // PCoincidencias
-    std::string direct = "0";                    // PDirectas
-    std::string reverse = "0";                   // PInversas
-    std::string results = "0";                   // PContResul
-    std::string letters = "0";                   // PCLetras
-    std::string summary;                         // PRBuscar: the settings of a search that found nothing
-    std::string strandJoined = "----";           // PHebraSN: "Si" joined, "No" not joined, "----" before any search
-    std::string historyCount = "0";              // PContHistorico
-    std::string status = "--------------------"; // PFIn
-    bool noHits = false;                         // PNohay shown
-    bool operator==(const Panels&) const = default;
-};
-
-// Everything one run of the program holds: the strand, the term entry and settings, and every result list of the
-// primary and secondary searches. Windows read this state and call its operations; none of them is re-entrant,
-// and a search may run on another thread only while nobody else touches the model.
+// Everything one run of the program holds: the strand, the term entry and settings, and every result of the
+// primary and secondary searches, kept as values; Formats.h and ResultTexts.h make their texts.
+//
+// The model belongs to one thread. A window that searches on another thread opens the search here
+// (openPrimary / openSecondary), runs the job it gets on the other thread (the job reads nothing of the model),
+// and closes it here with the job's result; between the two nothing may change the model (checked in debug
+// builds). runPrimary and runSecondary do all three steps at once.
 class SearchModel
 {
 public:
@@ -70,7 +62,7 @@ public:
     // file cannot be read.
     bool loadCorpusFile(const std::filesystem::path& file);
     void setStrandText(std::string text);
-    const Strand& strand() const { return m_strand; }
+    const Strand& strand() const { return *m_strand; }
 
     // --- Term entry and settings ----------------------------------------------------------------------------
     // `ETecladoChange`: the entry's text changed (typed or set); rebuilds the search form and the command rule.
@@ -85,10 +77,12 @@ public:
     DateCheck setDate(std::string date);
     // `ETecladoEnter`: a year search ends as soon as the user goes back to the term entry.
     void enterTermEntry();
-    // Sets the search form and its display directly, as a replayed matrices file does after setting the term.
-    void setSearchForm(const std::string& form);
     // Forgets the searched forms and the search records, before a matrices file is replayed.
     void clearForReplay();
+    // Selects the term and settings of a matrices-file record as loading the file does before it runs the
+    // record's search: the primary record (`primary`) or a secondary one. The record's indexes must be in their
+    // boxes' ranges (the file check makes sure of it).
+    void selectRecord(const SearchRecord& record, bool primary);
 
     const std::string& typedTerm() const { return m_typedTerm; }     // ETeclado
     const std::string& searchForm() const { return m_searchForm; }   // EBuscar
@@ -109,23 +103,50 @@ public:
     RunReport runPrimary(bool notJoined, SearchProgress* progress);
     // "S&ecundaria": searches the search form inside the current matrices.
     RunReport runSecondary(SearchProgress* progress);
-    // "B-1".."B-9".
+
+    // The opening step of a primary search: the results are emptied and slot 1 takes the term. Nothing when the
+    // search form is under 3 characters (the search is refused and nothing changes).
+    std::optional<PrimaryJob> openPrimary(bool notJoined);
+    // The closing step, with what `job` found: records the hits and writes the history, slot 1 and the record.
+    RunReport closePrimary(const PrimaryJob& job, const PrimaryResult& result);
+    // The opening step of a secondary search over the current matrices; nothing when the form is too short.
+    std::optional<SecondaryJob> openSecondary();
+    // The closing step: records the kept occurrences, fills the term's slot and narrows the matrices.
+    RunReport closeSecondary(const SecondaryJob& job, const SecondaryResult& result);
+    // True between an opening and its closing step.
+    bool searchOpen() const { return m_searchOpen; }
+
+    // "B-1".."B-9": `command` 1..9.
     bool takeBackEnabled(int command) const;
     void takeBack(int command);
 
     // --- Results --------------------------------------------------------------------------------------------
-    const LineList& hitList() const { return m_hitList; }             // ListBuscar
-    const LineList& termList(int slot) const;                         // MMatriz01..MMatriz10, slot 1..10
-    const LineList& matrices() const { return m_resul1; }             // Resul1
-    const LineList& savedMatrices(int k) const;                       // RSalva1..RSalva9
-    const LineList& baseMatrices() const { return m_resul10; }        // Resul10
-    char baseState() const { return m_estadoResul10; }                // Estado_Resul10: 'N', 'S' or '*'
-    const LineList& locations() const { return m_locations; }         // MBusca_Libro
-    const LineList& history() const { return m_history; }             // MBusquedas
-    const LineList& searchedForms() const { return m_searchedForms; } // RHistBuscara
-    const LineList& searchRecords() const { return m_records; }       // RSalvaCarga
-    void truncateRecords(int count) { m_records.truncate(count); }
-    const TermSlot& slot(int k) const; // 1..10
+    // The hits of the last primary search, in the order found (hit number i + 1 is element i).
+    const std::vector<Hit>& primaryHits() const { return m_primaryHits; }
+    // The search form the last primary search sought.
+    const std::string& primaryForm() const { return m_primaryForm; }
+    // MMatriz01..MMatriz10: the records of term `slot` (1..10).
+    const std::vector<TermRecord>& termList(int slot) const;
+    // ListBuscar: the rows of the hit list, the records of one term list.
+    const std::vector<TermRecord>& hitList() const;
+    // Whether the hit list shows the primary search's hits (hit lines) rather than term records.
+    bool hitListShowsHits() const { return m_hitListShowsHits; }
+
+    const MatrixList& matrices() const { return m_resul1; }      // Resul1
+    const MatrixList& savedMatrices(int k) const;                // RSalva1..RSalva9, k 1..9
+    const MatrixList& baseMatrices() const { return m_resul10; } // Resul10
+    BaseListState baseState() const { return m_baseState; }      // Estado_Resul10
+    // The 1400-character text of matrix `index` of the current list; empty past its end.
+    std::string matrixText(int index) const;
+    // The text of a matrix of any list.
+    std::string matrixTextOf(int primaryHitIndex) const;
+    // The strand the current results were found in (the corpus may have been reloaded since).
+    const Strand& resultsStrand() const { return *m_resultsStrand; }
+
+    const std::vector<HistoryEntry>& history() const { return m_history; }            // MBusquedas
+    const std::vector<std::string>& searchedForms() const { return m_searchedForms; } // RHistBuscara
+    const std::vector<SearchRecord>& searchRecords() const { return m_records; }      // RSalvaCarga
+    const TermSlot& slot(int k) const;                                                // 1..10
     const Panels& panels() const { return m_panels; }
 
     int selectedIndex() const { return m_selectedIndex; } // Indice_Seleccion
@@ -137,25 +158,27 @@ public:
 private:
     void applyCommandRule();
     void refreshForm();
-    TermSlot& slotAt(int k) { return m_slots[static_cast<size_t>(k - 1)]; }
-    LineList& termListAt(int k) { return m_termLists[static_cast<size_t>(k - 1)]; }
-    LineList& savedAt(int k) { return m_saved[static_cast<size_t>(k - 1)]; }
+    void setSearchForm(const std::string& form);
+    void assertNoSearchOpen() const;
+    TermSlot& slotAt(int k);
+    std::vector<TermRecord>& termListAt(int k);
+    MatrixList& savedAt(int k);
 
-    void openPrimary(bool notJoined);
-    void recordPrimaryHits(const PrimaryResult& result, bool notJoined);
-    void closePrimary(int hits);
+    void clearResults();
+    void recordPrimaryHits(const PrimaryResult& result);
     void Borra_Salidas();
     void Salvar_Datos();
     void resetEntry();
 
-    void openSecondary();
-    const LineList& secondaryList() const;
-    int Crea_Matrices(const MatrixHit& hit, const std::string& matrix);
+    const MatrixList& secondaryList() const;
+    bool matrixPresent(const MatrixList& list, int index) const;
+    int Crea_Matrices(const MatrixHit& hit, int matrix);
     void Control_Colores(int matrices);
-    void closeSecondary(const SecondaryResult& result);
+    void narrowMatrices(int found);
     void Contador_Caracteres();
+    void enableTakeBacks();
 
-    Strand m_strand;
+    std::shared_ptr<const Strand> m_strand;
 
     std::string m_typedTerm;
     std::string m_searchForm;
@@ -169,25 +192,28 @@ private:
     bool m_primaryEnabled = false;
     bool m_secondaryEnabled = false;
 
-    LineList m_hitList;
-    std::array<LineList, kSlotCount> m_termLists;
-    LineList m_resul1;
-    LineList m_resul2;
-    LineList m_resul10;
-    std::array<LineList, 9> m_saved;
-    char m_estadoResul10 = 'N';
-    LineList m_locations;
-    LineList m_history;
-    LineList m_searchedForms;
-    LineList m_records;
+    std::shared_ptr<const Strand> m_resultsStrand;
+    std::string m_primaryForm;
+    bool m_joined = true;
+    std::vector<Hit> m_primaryHits;
+    std::array<std::vector<TermRecord>, kSlotCount> m_termLists;
+    int m_hitListSource = 0; // the term list the hit list shows, 0 for none
+    bool m_hitListShowsHits = false;
+    MatrixList m_resul1;
+    MatrixList m_resul2;
+    MatrixList m_resul10;
+    std::array<MatrixList, 9> m_saved;
+    BaseListState m_baseState = BaseListState::Unused;
+    std::vector<HistoryEntry> m_history;
+    std::vector<std::string> m_searchedForms;
+    std::vector<SearchRecord> m_records;
     std::array<TermSlot, kSlotCount> m_slots;
     std::array<bool, 9> m_takeBackEnabled{};
     Panels m_panels;
-    int m_totalDirect = 0;
-    int m_totalReverse = 0;
     int m_selectedIndex = 0;
     int m_modoFondo = 2;
-    SearchRecord m_pendingRecord; // the inputs of the running search, for its record
+    SearchRecord m_pendingRecord; // the term and date of the open search, for its record
+    bool m_searchOpen = false;
 };
 
 } // namespace zelvor

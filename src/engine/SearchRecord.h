@@ -3,25 +3,25 @@
 #include "SearchSettings.h"
 
 #include <string>
-#include <string_view>
 
 namespace zelvor {
 
-// The inputs of one search, as a line of the matrices file.
+// The inputs of one search that found something: one record of the matrices file. The model writes one per
+// search and replays a loaded file from them.
 struct SearchRecord
 {
-    bool notJoined = false; // "NO" when the strand was not joined, "SI" otherwise
-    std::string typedTerm;  // cut to 20
-    std::string searchForm; // cut to 20
-    std::string date = "0000";
-    int ruleIndex = 1; // CBuscarSecun
+    bool notJoined = false;    // the strand mode of a primary search
+    std::string typedTerm;     // cut to 20
+    std::string searchForm;    // cut to 20
+    std::string date = "0000"; // the year of a date search, four characters as typed; "0000" otherwise
+    SecondaryRule rule = SecondaryRule::MasCorta;
     int distanceIndex = kDefaultDistanceIndex;
-    int directionIndex = 2; // ComboBusqueda
-    int typeIndex = 0;      // ComboTipo
-};
+    Direction direction = Direction::Completa;
+    TermType type = TermType::Normal;
 
-// `Salvar_Datos`'s line: "01", "SI"/"NO", term in 20, form in 20, date in 4, the rule index, the distance index
-// in two digits, the direction and type indexes, "N". 54 characters for indexes in their boxes' ranges.
-std::string searchRecordLine(const SearchRecord& record);
+    // A date search is one whose date is not "0000" once blanks are trimmed.
+    bool dateSearch() const;
+    bool operator==(const SearchRecord&) const = default;
+};
 
 } // namespace zelvor

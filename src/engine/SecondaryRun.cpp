@@ -4,160 +4,192 @@
 #include "Formats.h"
 #include "SearchModel.h"
 
+#include <cassert>
+
 namespace zelvor {
 
 RunReport SearchModel::runSecondary(SearchProgress* progress)
 {
+    const std::optional<SecondaryJob> job = openSecondary();
+    if (!job)
+        return {.rejected = true};
+    return closeSecondary(*job, job->run(progress));
+}
+
+const MatrixList& SearchModel::secondaryList() const
+{
+    return m_baseState == BaseListState::Unused ? m_resul1 : m_resul10;
+}
+
+std::optional<SecondaryJob> SearchModel::openSecondary()
+{
+    assertNoSearchOpen();
     const std::string term = trimmed(m_searchForm);
     if (term.size() < static_cast<size_t>(kMinFormLength))
-        return {.rejected = true};
-    openSecondary();
-    const SecondaryQuery query{term, m_direction, m_rule, static_cast<int>(slot(1).form.size())};
-    const SecondaryResult result = secondarySearch(secondaryList(), query, progress);
-    closeSecondary(result);
-    return {.capped = result.capped, .cancelled = result.cancelled, .found = static_cast<int>(result.hits.size())};
-}
-
-const LineList& SearchModel::secondaryList() const
-{
-    return m_estadoResul10 == 'N' ? m_resul1 : m_resul10;
-}
-
-void SearchModel::openSecondary()
-{
+        return std::nullopt;
+    m_searchOpen = true;
     m_takeBackEnabled.fill(false);
-    m_totalDirect = 0;
-    m_totalReverse = 0;
-    m_panels.direct = "0";
-    m_panels.reverse = "0";
-    m_panels.summary = m_typedTerm + m_date + " / " + ruleText(m_rule) + " / " +
-                       std::to_string(distanceAt(m_distanceIndex)) + " / " + directionText(m_direction) + " / " +
-                       typeText(m_termType);
+    m_panels.direct = 0;
+    m_panels.reverse = 0;
+    m_panels.summary =
+        SearchSummary{m_typedTerm + m_date, m_rule, distanceAt(m_distanceIndex), m_direction, m_termType};
     m_panels.noHits = false;
-    m_panels.status = "Procesando";
     // The distance box only shows 10000 here: the step inside a matrix is limited by the matrix itself.
     m_distanceIndex = kDefaultDistanceIndex;
-    m_hitList.clear();
+    m_hitListSource = 0;
+    m_hitListShowsHits = false;
     m_resul2.clear();
-    if (m_estadoResul10 == 'N')
+    if (m_baseState == BaseListState::Unused)
         m_resul10.clear();
-    m_panels.hits = "0";
+    m_panels.hits = 0;
     termListAt(10).clear();
-    m_panels.results = "0";
-    m_searchedForms.append(m_formDisplay);
+    m_panels.results = 0;
+    m_searchedForms.push_back(m_formDisplay);
     m_pendingRecord = {};
     m_pendingRecord.typedTerm = m_typedTerm.substr(0, kMaxTermLength);
     m_pendingRecord.searchForm = m_formDisplay.substr(0, kMaxTermLength);
     if (!trimmed(m_date).empty())
         m_pendingRecord.date = m_date.substr(0, 4);
+
+    SecondaryJob job{m_resultsStrand,
+                     {},
+                     static_cast<int>(m_primaryForm.size()),
+                     m_joined,
+                     SecondaryQuery{term, m_direction, m_rule, static_cast<int>(slotAt(1).form.size())}};
+    job.matrixHits.reserve(secondaryList().size());
+    for (int matrix : secondaryList())
+        job.matrixHits.push_back(m_primaryHits[static_cast<size_t>(matrix)]);
+    return job;
+}
+
+// Whether `list` holds a matrix at `index` whose first 11 characters are not all blank.
+bool SearchModel::matrixPresent(const MatrixList& list, int index) const
+{
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        return false;
+    const std::string text = matrixTextOf(list[static_cast<size_t>(index)]);
+    return trimmed(std::string_view(text).substr(0, 11)).size() > 0;
 }
 
 // Writes the record of one kept occurrence to the term list of the term being searched, which is the first
-// list without a line for this matrix, and keeps the matrix for the take-back commands. Returns that list's
+// list without a record for this matrix, and keeps the matrix for the take-back commands. Returns that list's
 // number: the hit list shows it once the run is over.
-int SearchModel::Crea_Matrices(const MatrixHit& hit, const std::string& matrix)
+int SearchModel::Crea_Matrices(const MatrixHit& hit, int matrix)
 {
-    ++(hit.reverse ? m_totalReverse : m_totalDirect);
+    ++(hit.reverse ? m_panels.reverse : m_panels.direct);
     const int i = hit.matrixIndex;
     int k = 10;
     for (int candidate = 2; candidate <= 9; ++candidate) {
-        if (!termList(candidate).present(i)) {
+        if (static_cast<int>(termListAt(candidate).size()) <= i) {
             k = candidate;
             break;
         }
     }
-    std::string key = matrixKey(i + 1);
-    if (k >= 3) {
-        const std::string& previous = termList(k - 1).line(i);
-        key = previous.size() > 6 ? previous.substr(6, 10) : std::string();
-    }
-    termListAt(k).append(termRecord(hit.reverse, key, hit.start, hit.step));
+    // The first secondary term names the matrix by its place in the list; later ones copy that name.
+    const int key = k >= 3 ? termListAt(k - 1)[static_cast<size_t>(i)].matrixKey : i + 1;
+    termListAt(k).push_back({key, hit.reverse, hit.start, hit.step});
     if (k <= 8)
-        savedAt(k).append(matrix);
-    else if (!savedMatrices(9).present(i))
-        savedAt(9).append(matrix);
+        savedAt(k).push_back(matrix);
+    else if (!matrixPresent(savedAt(9), i))
+        savedAt(9).push_back(matrix);
     return k;
 }
 
 void SearchModel::Control_Colores(int matrices)
 {
-    const std::string code = secondaryCode(m_rule, m_direction, m_termType);
     int k = 10;
     for (int candidate = 2; candidate <= 9; ++candidate) {
-        if (!slot(candidate).occupied()) {
+        if (!slotAt(candidate).occupied()) {
             k = candidate;
             break;
         }
     }
     const bool dateSearch = !trimmed(m_date).empty();
     TermSlot& target = slotAt(k);
-    target.legend = (dateSearch ? m_date : m_typedTerm) + "  (" + code + ")";
+    target.term = dateSearch ? m_date : m_typedTerm;
     target.form = m_formDisplay;
-    target.count = std::to_string(matrices);
-    target.savedDirect = m_panels.direct.substr(0, 4);
-    target.savedReverse = m_panels.reverse.substr(0, 4);
+    target.direction = m_direction;
+    target.type = m_termType;
+    target.rule = m_rule;
+    target.dateSearch = dateSearch;
+    target.count = matrices;
+    target.savedDirect = m_panels.direct;
+    target.savedReverse = m_panels.reverse;
     if (k == 9)
-        m_estadoResul10 = 'S';
-    if (dateSearch)
-        m_history.append(dateHistoryLine(code, m_date, matrices));
-    else
-        m_history.append(secondaryHistoryLine(code, m_typedTerm, matrices));
+        m_baseState = BaseListState::Pending;
+    m_history.push_back({.kind = dateSearch ? HistoryEntry::Kind::Date : HistoryEntry::Kind::Secondary,
+                         .term = target.term,
+                         .direction = m_direction,
+                         .type = m_termType,
+                         .rule = m_rule,
+                         .count = matrices});
 }
 
-void SearchModel::closeSecondary(const SecondaryResult& result)
+RunReport SearchModel::closeSecondary(const SecondaryJob& job, const SecondaryResult& result)
 {
-    const LineList& searched = secondaryList();
+    assert(m_searchOpen && job.matrixCount() == static_cast<int>(secondaryList().size()));
+    m_searchOpen = false;
+    const MatrixList& searched = secondaryList();
     int shownList = 0;
     for (const MatrixHit& hit : result.hits) {
-        const std::string& matrix = searched.line(hit.matrixIndex);
+        const int matrix = searched[static_cast<size_t>(hit.matrixIndex)];
         shownList = Crea_Matrices(hit, matrix);
-        m_resul2.append(matrix);
+        m_resul2.push_back(matrix);
     }
-    if (shownList != 0)
-        m_hitList = termList(shownList);
+    m_hitListSource = shownList;
     const int found = static_cast<int>(result.hits.size());
-    m_panels.hits = std::to_string(found);
-    m_panels.direct = std::to_string(m_totalDirect);
-    m_panels.reverse = std::to_string(m_totalReverse);
+    m_panels.hits = found;
     Control_Colores(found);
-
-    if (found < kMaxHits) {
-        if (m_estadoResul10 == 'S') {
-            m_resul10 = found >= 1 ? m_resul2 : m_resul1;
-            m_estadoResul10 = '*';
-        }
-        if (found >= 1) {
-            m_resul1 = m_resul2;
-            m_resul2.clear();
-        } else if (m_estadoResul10 != 'N') {
-            m_resul1 = m_resul10;
-        }
-    }
+    narrowMatrices(found);
     Contador_Caracteres();
-    m_panels.results = std::to_string(found);
+    m_panels.results = found;
     m_panels.noHits = found == 0;
+    enableTakeBacks();
+    m_panels.status = RunStatus::Finished;
+    resetEntry();
+    m_panels.historyCount = static_cast<int>(m_history.size());
+    if (found > 0)
+        Salvar_Datos();
+    return {.capped = result.capped, .cancelled = result.cancelled, .found = found};
+}
+
+// The matrices that hold the term become the current list; a search that reached the cap leaves the lists as
+// they were. The base list takes its matrices when the ninth slot has just been filled.
+void SearchModel::narrowMatrices(int found)
+{
+    if (found >= kMaxHits)
+        return;
+    if (m_baseState == BaseListState::Pending) {
+        m_resul10 = found >= 1 ? m_resul2 : m_resul1;
+        m_baseState = BaseListState::Kept;
+    }
+    if (found >= 1) {
+        m_resul1 = std::move(m_resul2);
+        m_resul2.clear();
+    } else if (m_baseState != BaseListState::Unused) {
+        m_resul1 = m_resul10;
+    }
+}
+
+void SearchModel::enableTakeBacks()
+{
     for (int j = 1; j <= 9; ++j) {
         bool inUse = false;
         for (int k = j + 1; k <= kSlotCount; ++k)
-            inUse = inUse || !slot(k).count.empty();
+            inUse = inUse || slotAt(k).count.has_value();
         m_takeBackEnabled[static_cast<size_t>(j - 1)] = inUse;
     }
-    m_panels.status = "Fin Proceso";
-    resetEntry();
-    m_panels.historyCount = std::to_string(m_history.count());
-    if (found > 0)
-        Salvar_Datos();
 }
 
 void SearchModel::Contador_Caracteres()
 {
     for (int k = 2; k <= kSlotCount; ++k) {
-        if (!slot(k).occupied())
+        if (!slotAt(k).occupied())
             continue;
         size_t sum = 0;
         for (int j = 1; j <= k; ++j)
-            sum += slot(j).form.size();
-        m_panels.letters = std::to_string(sum);
+            sum += slotAt(j).form.size();
+        m_panels.letters = static_cast<int>(sum);
     }
 }
 

@@ -3,34 +3,32 @@
 #include "Formats.h"
 #include "SearchModel.h"
 
+#include <cassert>
+
 namespace zelvor {
 
 void SearchModel::takeBack(int command)
 {
+    assertNoSearchOpen();
+    assert(command >= 1 && command <= 9);
     if (command < 1 || command > 9)
         return;
     const int n = command;
     m_panels.noHits = false;
-    m_history.append(takeBackHistoryLine(n, slot(n + 1).legend));
-    const std::string direct = slot(n).savedDirect;
-    const std::string reverse = slot(n).savedReverse;
+    m_history.push_back({.kind = HistoryEntry::Kind::TakeBack, .term = slotLegend(slotAt(n + 1), n + 1), .count = n});
+    const std::optional<int> direct = slotAt(n).savedDirect;
+    const std::optional<int> reverse = slotAt(n).savedReverse;
     if (n == 1)
         m_date.clear();
-    for (int k = n + 1; k <= kSlotCount; ++k) {
-        TermSlot& freed = slotAt(k);
-        freed.clearDisplay();
-        freed.savedDirect.clear();
-        freed.savedReverse.clear();
-    }
+    for (int k = n + 1; k <= kSlotCount; ++k)
+        slotAt(k) = TermSlot{};
     if (n != 9)
-        m_estadoResul10 = 'N';
+        m_baseState = BaseListState::Unused;
     for (int j = n; j <= 9; ++j)
         m_takeBackEnabled[static_cast<size_t>(j - 1)] = false;
 
-    m_panels.hits = "0";
-    m_totalDirect = 0;
-    m_totalReverse = 0;
-    m_resul1 = n == 9 && savedMatrices(9).empty() ? savedMatrices(8) : savedMatrices(n);
+    m_panels.hits = 0;
+    m_resul1 = n == 9 && savedAt(9).empty() ? savedAt(8) : savedAt(n);
     for (int k = n + 1; k <= 9; ++k)
         savedAt(k).clear();
     for (int k = n + 1; k <= kSlotCount; ++k)
@@ -39,12 +37,15 @@ void SearchModel::takeBack(int command)
     size_t letters = 0;
     for (const TermSlot& each : m_slots)
         letters += each.form.size();
-    m_panels.letters = std::to_string(letters);
-    m_hitList = termList(n);
-    m_panels.direct = direct;
-    m_panels.reverse = reverse;
-    m_panels.results = slot(n).count;
-    m_records.truncate(n);
+    m_panels.letters = static_cast<int>(letters);
+    m_hitListSource = n;
+    m_hitListShowsHits = false;
+    // A slot that can be taken back to has found something, so it saved its counts.
+    m_panels.direct = direct.value_or(0);
+    m_panels.reverse = reverse.value_or(0);
+    m_panels.results = slotAt(n).count.value_or(0);
+    if (m_records.size() > static_cast<size_t>(n))
+        m_records.resize(static_cast<size_t>(n));
 }
 
 } // namespace zelvor

@@ -1,26 +1,36 @@
 #pragma once
 
+#include "SearchSettings.h"
+
+#include <optional>
 #include <string>
 
 namespace zelvor {
 
 // One of the ten term slots: slot 1 the primary term, slots 2..10 secondary terms 1..9. The slot number is also
-// the term's colour number.
+// the term's colour number. Its legend (PBuscarEsp) is made from the term and its settings.
 struct TermSlot
 {
-    std::string legend;       // PBuscarEsp: the term and its search code
-    std::string form;         // PBuscarHeb: the letters searched
-    std::string count;        // PCont: matrices found, "0" when none, empty when the slot is free
-    std::string savedDirect;  // Salva_Directas: the direct count shown when the slot was filled
-    std::string savedReverse; // Salva_Inversas
+    std::string term; // as typed, or the year of a date search; empty when the slot is free
+    std::string form; // PBuscarHeb: the letters searched
+    // The settings the term was searched with.
+    Direction direction = Direction::Completa;
+    TermType type = TermType::Normal;
+    SecondaryRule rule = SecondaryRule::PrimeraCoincidencia;
+    bool dateSearch = false;
+    std::optional<int> count;        // PCont: hits or matrices found; empty while the slot is free
+    std::optional<int> savedDirect;  // Salva_Directas: the direct count shown when the slot was filled
+    std::optional<int> savedReverse; // Salva_Inversas
 
-    // A secondary slot is occupied when its count is neither empty nor "0".
-    bool occupied() const { return !count.empty() && count != "0"; }
+    // A slot is occupied when its term found something.
+    bool occupied() const { return count.value_or(0) != 0; }
+    // Frees the slot's legend, letters and count; the saved counts stay.
     void clearDisplay()
     {
-        legend.clear();
-        form.clear();
-        count.clear();
+        TermSlot freed;
+        freed.savedDirect = savedDirect;
+        freed.savedReverse = savedReverse;
+        *this = freed;
     }
     bool operator==(const TermSlot&) const = default;
 };

@@ -116,12 +116,12 @@ std::string Crea_Tipo(std::string_view typed, TermType type)
     return form;
 }
 
-bool Campo_Repetido(std::string_view display, const LineList& searchedForms)
+bool Campo_Repetido(std::string_view display, const std::vector<std::string>& searchedForms)
 {
     const std::string current = comparable(display);
     if (current.empty())
         return false;
-    for (const std::string& form : searchedForms.lines()) {
+    for (const std::string& form : searchedForms) {
         if (comparable(form) == current)
             return true;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LineList.h"
 #include "SearchSettings.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvor {
 
@@ -28,6 +28,6 @@ std::string Crea_Tipo(std::string_view typed, TermType type);
 
 // `Campo_Repetido`: whether `display` (the shown search form) equals one of the forms searched since the last
 // primary search. Both sides are cut to 20 characters, a..z upper-cased and trimmed; an empty form never repeats.
-bool Campo_Repetido(std::string_view display, const LineList& searchedForms);
+bool Campo_Repetido(std::string_view display, const std::vector<std::string>& searchedForms);
 
 } // namespace zelvor

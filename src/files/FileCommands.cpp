@@ -2,6 +2,7 @@
 
 #include "Cp1252Text.h"
 #include "ReportPrinter.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 #include "TextFile.h"
 
@@ -64,7 +65,7 @@ bool FileCommands::saveReport(const zelvor::SearchModel& model, const zelvor::Re
 bool FileCommands::saveMatrices(const zelvor::SearchModel& model)
 {
     const FileDialog dialog{" Zelvor   ( Salvar Matrices ).", "Matrices Zelvor ( .amtz ) (*.amtz)", "amtz", {}};
-    return save(dialog, model.searchRecords().lines(), QStringLiteral("Zelvor_Tor\u00e1  Error"));
+    return save(dialog, zelvor::searchRecordLines(model), QStringLiteral("Zelvor_Tor\u00e1  Error"));
 }
 
 std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString* chosen)

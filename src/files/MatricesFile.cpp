@@ -41,39 +41,6 @@ std::string field(const std::string& line, size_t from, size_t to)
     return from <= line.size() ? line.substr(from - 1, to - from + 1) : std::string();
 }
 
-void selectSettings(SearchModel& model, const std::string& line)
-{
-    model.setRule(static_cast<SecondaryRule>(digitAt(line, 49)));
-    model.setDistanceIndex(digitAt(line, 50) * 10 + digitAt(line, 51));
-    model.setDirection(static_cast<Direction>(digitAt(line, 52)));
-}
-
-RunReport replayPrimary(SearchModel& model, const std::string& line, SearchProgress* progress)
-{
-    const bool notJoined = field(line, 3, 4) != "SI";
-    model.setTypedTerm(trimmed(field(line, 5, 24)));
-    model.setSearchForm(trimmed(field(line, 25, 44)));
-    selectSettings(model, line);
-    // Choosing the type derives the search form from the term again.
-    model.setTermType(static_cast<TermType>(digitAt(line, 53)));
-    return model.runPrimary(notJoined, progress);
-}
-
-RunReport replaySecondary(SearchModel& model, const std::string& line, SearchProgress* progress)
-{
-    model.setTermType(static_cast<TermType>(digitAt(line, 53)));
-    const std::string date = field(line, 45, 48);
-    if (trimmed(date) == "0000") {
-        model.setTypedTerm(trimmed(field(line, 5, 24)));
-    } else {
-        model.setTermType(TermType::Normal);
-        model.setDate(date);
-    }
-    model.setSearchForm(trimmed(field(line, 25, 44)));
-    selectSettings(model, line);
-    return model.runSecondary(progress);
-}
-
 } // namespace
 
 std::string MatricesFileCheck::message() const
@@ -97,18 +64,47 @@ MatricesFileCheck checkMatricesFile(const std::vector<std::string>& lines)
     return {};
 }
 
-ReplayReport replayMatricesFile(SearchModel& model, const std::vector<std::string>& lines, SearchProgress* progress)
+SearchRecord parseSearchRecord(const std::string& line)
+{
+    SearchRecord record;
+    record.notJoined = field(line, 3, 4) != "SI";
+    record.typedTerm = trimmed(field(line, 5, 24));
+    record.searchForm = trimmed(field(line, 25, 44));
+    record.date = field(line, 45, 48);
+    record.rule = static_cast<SecondaryRule>(digitAt(line, 49));
+    record.distanceIndex = digitAt(line, 50) * 10 + digitAt(line, 51);
+    record.direction = static_cast<Direction>(digitAt(line, 52));
+    record.type = static_cast<TermType>(digitAt(line, 53));
+    return record;
+}
+
+std::vector<ReplayStep> replaySteps(const std::vector<std::string>& lines)
+{
+    std::vector<ReplayStep> steps;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!isBlank(lines[i]))
+            steps.push_back({static_cast<int>(i + 1), i == 0, parseSearchRecord(lines[i])});
+    }
+    return steps;
+}
+
+RunReport replayStep(SearchModel& model, const ReplayStep& step, SearchProgress* progress)
+{
+    model.selectRecord(step.record, step.primary);
+    return step.primary ? model.runPrimary(step.record.notJoined, progress) : model.runSecondary(progress);
+}
+
+ReplayReport replayMatricesFile(SearchModel& model, const std::vector<ReplayStep>& steps, SearchProgress* progress)
 {
     ReplayReport report;
     model.clearForReplay();
-    for (size_t i = 0; i < lines.size() && !report.cancelled; ++i) {
-        if (isBlank(lines[i]))
-            continue;
-        const RunReport run =
-            i == 0 ? replayPrimary(model, lines[i], progress) : replaySecondary(model, lines[i], progress);
+    for (const ReplayStep& step : steps) {
+        const RunReport run = replayStep(model, step, progress);
         report.searches += run.rejected ? 0 : 1;
         report.capped += run.capped ? 1 : 0;
         report.cancelled = run.cancelled;
+        if (report.cancelled)
+            break;
     }
     return report;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SearchModel.h"
+#include "SearchRecord.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,21 @@ struct MatricesFileCheck
 // within its box: rule 0-2, distance 00-42, direction 0-2, type 0-4. A file without any record is refused too.
 MatricesFileCheck checkMatricesFile(const std::vector<std::string>& lines);
 
+// One search of a matrices file: line 1, when not blank, is the primary search; every later non-blank line a
+// secondary search on the results so far.
+struct ReplayStep
+{
+    int lineNumber = 0; // 1-based
+    bool primary = false;
+    SearchRecord record;
+};
+
+// The record of a checked line: its fields by position, the term and form without surrounding blanks, the date
+// as read.
+SearchRecord parseSearchRecord(const std::string& line);
+// The searches of a checked file, in order.
+std::vector<ReplayStep> replaySteps(const std::vector<std::string>& lines);
+
 struct ReplayReport
 {
     int searches = 0; // searches run
@@ -29,9 +45,11 @@ struct ReplayReport
     bool cancelled = false;
 };
 
-// Replays a checked matrices file on the model: line 1, when not blank, as a primary search; every later
-// non-blank line as a secondary search on the current results. Each search writes its own record again, so a
-// file written by this program rebuilds the same record list. A cancel ends the current search and the replay.
-ReplayReport replayMatricesFile(SearchModel& model, const std::vector<std::string>& lines, SearchProgress* progress);
+// Runs one search of a matrices file on the model: selects its record and runs it. Each search writes its own
+// record again, so a file written by this program rebuilds the same record list.
+RunReport replayStep(SearchModel& model, const ReplayStep& step, SearchProgress* progress);
+// Replays a checked file's searches one after another, after forgetting the searched forms and records. A cancel
+// ends the current search and the replay.
+ReplayReport replayMatricesFile(SearchModel& model, const std::vector<ReplayStep>& steps, SearchProgress* progress);
 
 } // namespace zelvor

@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "Formats.h"
+#include "ResultTexts.h"
 
 namespace zelvor {
 
@@ -27,7 +28,8 @@ void addRows(std::vector<std::string>& lines, const SearchModel& model, bool sea
 {
     for (int k = 1; k <= kSlotCount; ++k) {
         const TermSlot& slot = model.slot(k);
-        lines.push_back(rowLabel(k) + fitted(searchForms ? slot.form : slot.legend, 30) + kCountLabel + slot.count);
+        lines.push_back(rowLabel(k) + fitted(searchForms ? slot.form : slotLegend(slot, k), 30) + kCountLabel +
+                        countText(slot.count));
     }
 }
 
@@ -42,15 +44,16 @@ std::vector<std::string> Prepara_Impresion(const SearchModel& model, const Repor
     lines.push_back("Fecha ........... " + clock.date);
     lines.push_back("Hora ............ " + clock.time);
     lines.push_back("Tiempo Procesos . " + clock.elapsed);
-    lines.push_back("Hebra Unida ..... " + model.panels().strandJoined);
+    lines.push_back("Hebra Unida ..... " + std::string(strandModeText(model.panels().strandMode)));
     addFrame(lines, "*                 B\xFAsquedas Realizadas   - Caracteres -                 *");
     addRows(lines, model, false);
     addFrame(lines, "*                  B\xFAsquedas Realizadas   - Buscar\xE1 -                   *");
     addRows(lines, model, true);
     lines.push_back(kBlank);
-    lines.push_back("Tot. Caracteres . " + model.panels().letters);
+    lines.push_back("Tot. Caracteres . " + std::to_string(model.panels().letters));
     addFrame(lines, "*                         Hist\xF3rico de B\xFAsquedas                        *");
-    lines.insert(lines.end(), model.history().lines().begin(), model.history().lines().end());
+    const std::vector<std::string> history = historyLines(model);
+    lines.insert(lines.end(), history.begin(), history.end());
     addFrame(lines, "*                         Comentarios Personales                        *");
     return lines;
 }

@@ -2,7 +2,9 @@
 
 #include "Colours.h"
 #include "Cp1252Text.h"
+#include "Formats.h"
 #include "ProgramFonts.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 
 #include <QFrame>
@@ -85,15 +87,16 @@ void TFormHistoricos::fill()
     for (int k = 1; k <= 10; ++k) {
         const zelvor::TermSlot& source = m_model.slot(k);
         SlotControls& slot = m_slots[static_cast<size_t>(k - 1)];
-        slot.Color->setText(Cp1252Text::toQt(source.legend));
+        slot.Color->setText(Cp1252Text::toQt(zelvor::slotLegend(source, k)));
         slot.PHebreo->setText(Cp1252Text::toQt(source.form));
         slot.Color->setToolTip(slot.Color->text());
         slot.PHebreo->setToolTip(slot.PHebreo->text());
-        slot.PD->setText(Cp1252Text::toQt(source.savedDirect));
-        slot.PI->setText(Cp1252Text::toQt(source.savedReverse));
+        slot.PD->setText(Cp1252Text::toQt(zelvor::savedCountText(source.savedDirect)));
+        slot.PI->setText(Cp1252Text::toQt(zelvor::savedCountText(source.savedReverse)));
         slot.RHM->clear();
-        if (source.count != "0")
-            slot.RHM->setPlainText(Cp1252Text::toQt(m_model.termList(k)).join('\n'));
-        slot.PCont->setText(Cp1252Text::toQt(source.count));
+        // A term that found nothing shows no records.
+        if (source.count != 0)
+            slot.RHM->setPlainText(Cp1252Text::toQt(zelvor::termListLines(m_model, k)).join('\n'));
+        slot.PCont->setText(Cp1252Text::toQt(zelvor::countText(source.count)));
     }
 }

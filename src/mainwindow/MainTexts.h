@@ -25,8 +25,4 @@ inline const QString kTooLongTyped = QStringLiteral("No se permiten más de 20 C
 inline const QString kTooLongLeaving = QStringLiteral("No se permiten más de 20 Caracteres");
 inline const QString kYearOutOfRange = QStringLiteral("El Año tiene que ser superior al 0001 / inferior al 9999  ");
 
-inline const QString kStatusIdle = QStringLiteral("--------------------");
-inline const QString kStatusRunning = QStringLiteral("Procesando");
-inline const QString kStatusDone = QStringLiteral("Fin Proceso");
-
 } // namespace MainTexts

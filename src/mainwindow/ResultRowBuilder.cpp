@@ -2,6 +2,8 @@
 
 #include "Colours.h"
 #include "ControlFactory.h"
+#include "Cp1252Text.h"
+#include "Formats.h"
 #include "MainLayout.h"
 #include "MainTexts.h"
 
@@ -26,7 +28,7 @@ void buildResultRow(QWidget* form, MainControls& c)
     using ControlFactory::label;
     label(form, "LResultados", QRect(8, kTop, 54, kHeight), "Resultados ");
     c.PContResul = countPanel(form, "PContResul", 62, 42, "0");
-    c.PFIn = countPanel(form, "PFIn", 108, 124, MainTexts::kStatusIdle);
+    c.PFIn = countPanel(form, "PFIn", 108, 124, Cp1252Text::toQt(zelvor::statusText(zelvor::RunStatus::Idle)));
     label(form, "LDirectas", QRect(242, kTop, 42, kHeight), "Directas");
     c.PDirectas = countPanel(form, "PDirectas", 284, 40, "0");
     label(form, "LInversas", QRect(334, kTop, 30, kHeight), "Inver.");

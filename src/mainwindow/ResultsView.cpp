@@ -3,7 +3,8 @@
 #include "Colours.h"
 #include "ControlFactory.h"
 #include "Cp1252Text.h"
-#include "MainTexts.h"
+#include "Formats.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 
 #include <QLabel>
@@ -25,15 +26,15 @@ void ResultsView::showAll(const zelvor::SearchModel& model)
 void ResultsView::showPanels(const zelvor::SearchModel& model)
 {
     const zelvor::Panels& panels = model.panels();
-    showHitCount(toQt(panels.hits));
-    m_c.PDirectas->setText(toQt(panels.direct));
-    m_c.PInversas->setText(toQt(panels.reverse));
-    showResultCount(toQt(panels.results));
-    m_c.PCLetras->setText(toQt(panels.letters));
-    m_c.PRBuscar->setText(toQt(panels.summary));
-    m_c.PHebraSN->setText(toQt(panels.strandJoined));
-    m_c.PContHistorico->setText(toQt(panels.historyCount));
-    showStatus(toQt(panels.status));
+    showHitCount(panels.hits);
+    m_c.PDirectas->setText(QString::number(panels.direct));
+    m_c.PInversas->setText(QString::number(panels.reverse));
+    showResultCount(panels.results);
+    m_c.PCLetras->setText(QString::number(panels.letters));
+    m_c.PRBuscar->setText(toQt(zelvor::summaryText(panels.summary)));
+    m_c.PHebraSN->setText(toQt(zelvor::strandModeText(panels.strandMode)));
+    m_c.PContHistorico->setText(QString::number(panels.historyCount));
+    showStatus(panels.status);
     m_c.PNohay->setVisible(panels.noHits);
 }
 
@@ -42,9 +43,9 @@ void ResultsView::showSlots(const zelvor::SearchModel& model)
     for (int k = 1; k <= 10; ++k) {
         const zelvor::TermSlot& slot = model.slot(k);
         const TermSlotControls& shown = m_c.termSlots[static_cast<size_t>(k - 1)];
-        shown.legend->setText(toQt(slot.legend));
+        shown.legend->setText(toQt(zelvor::slotLegend(slot, k)));
         shown.form->setText(toQt(slot.form));
-        shown.count->setText(toQt(slot.count));
+        shown.count->setText(toQt(zelvor::countText(slot.count)));
     }
 }
 
@@ -53,8 +54,8 @@ void ResultsView::showLists(const zelvor::SearchModel& model)
     // Refilling the list must not pass for the user's choice of a line.
     const QSignalBlocker quiet(m_c.ListBuscar);
     m_c.ListBuscar->clear();
-    m_c.ListBuscar->addItems(toQt(model.hitList()));
-    m_c.MBusquedas->setPlainText(toQt(model.history()).join('\n'));
+    m_c.ListBuscar->addItems(toQt(zelvor::hitListLines(model)));
+    m_c.MBusquedas->setPlainText(toQt(zelvor::historyLines(model)).join('\n'));
 }
 
 void ResultsView::showTakeBackButtons(const zelvor::SearchModel& model)
@@ -63,33 +64,41 @@ void ResultsView::showTakeBackButtons(const zelvor::SearchModel& model)
         m_c.BBorrar[static_cast<size_t>(n - 1)]->setEnabled(model.takeBackEnabled(n));
 }
 
-void ResultsView::showStatus(const QString& status)
+void ResultsView::showStatus(zelvor::RunStatus status)
 {
-    m_c.PFIn->setText(status);
-    if (status == MainTexts::kStatusRunning)
+    m_c.PFIn->setText(toQt(zelvor::statusText(status)));
+    switch (status) {
+    case zelvor::RunStatus::Running:
         ControlFactory::setColours(m_c.PFIn, Qt::white, Colours::kRed);
-    else if (status == MainTexts::kStatusDone)
+        break;
+    case zelvor::RunStatus::Finished:
         ControlFactory::setColours(m_c.PFIn, Qt::black, Colours::kLime);
-    else
+        break;
+    case zelvor::RunStatus::Idle:
         ControlFactory::setColours(m_c.PFIn, Qt::black, Qt::white);
+        break;
+    }
 }
 
-void ResultsView::showHitCount(const QString& count)
+void ResultsView::showHitCount(int count)
 {
-    m_c.PCoincidencias->setText(count);
-    ControlFactory::setTextColour(m_c.PCoincidencias, count == "0" ? Colours::kRed : Colours::kLime);
+    m_c.PCoincidencias->setText(QString::number(count));
+    ControlFactory::setTextColour(m_c.PCoincidencias, count == 0 ? Colours::kRed : Colours::kLime);
 }
 
-void ResultsView::showResultCount(const QString& count)
+void ResultsView::showResultCount(int count)
 {
-    m_c.PContResul->setText(count);
-    ControlFactory::setTextColour(m_c.PContResul, count.isEmpty() || count == "0" ? Qt::white : Colours::kLime);
+    m_c.PContResul->setText(QString::number(count));
+    ControlFactory::setTextColour(m_c.PContResul, count == 0 ? Qt::white : Colours::kLime);
 }
 
-void ResultsView::clearSlot(int k)
+void ResultsView::showTyping()
 {
-    const TermSlotControls& shown = m_c.termSlots[static_cast<size_t>(k - 1)];
-    shown.legend->clear();
-    shown.form->clear();
-    shown.count->clear();
+    showStatus(zelvor::RunStatus::Idle);
+    hideNoHits();
+}
+
+void ResultsView::hideNoHits()
+{
+    m_c.PNohay->hide();
 }

@@ -2,33 +2,36 @@
 
 #include "MainControls.h"
 
-#include <QString>
+#include "Results.h"
 
 namespace zelvor {
 class SearchModel;
 }
 
-// Puts the model's results on the main window: counters, status, term slots, hit list and history. The
-// model decides the texts; this decides how they look.
+// The only writer of the main window's result widgets: counters, status, term slots, hit list, history and the
+// take-back buttons. It shows the model's values through the texts Formats.h makes; the window adds only the
+// state of a running search.
 class ResultsView
 {
 public:
     explicit ResultsView(MainControls& controls) : m_c(controls) {}
 
     void showAll(const zelvor::SearchModel& model);
+
+    // `PFIn`: "--------------------" in white, "Procesando" in red on white, "Fin Proceso" in lime, on black.
+    void showStatus(zelvor::RunStatus status);
+    // `PCoincidencias` while a search runs: lime once something was found, red otherwise.
+    void showHitCount(int count);
+    // The user started typing a new term: the status goes back to idle and the no-hit notice goes.
+    void showTyping();
+    void hideNoHits();
+
+private:
     void showPanels(const zelvor::SearchModel& model);
     void showSlots(const zelvor::SearchModel& model);
     void showLists(const zelvor::SearchModel& model);
     void showTakeBackButtons(const zelvor::SearchModel& model);
+    void showResultCount(int count);
 
-    // `PFIn`: "--------------------" black on white text, "Procesando" red on white, "Fin Proceso" lime on black.
-    void showStatus(const QString& status);
-    // `PCoincidencias`: lime once something was found, red otherwise.
-    void showHitCount(const QString& count);
-    // `PContResul`: lime above 0, white otherwise.
-    void showResultCount(const QString& count);
-    void clearSlot(int k);
-
-private:
     MainControls& m_c;
 };

@@ -1,9 +1,7 @@
 #include "SearchCommands.h"
 
-#include "Cp1252Text.h"
 #include "Formats.h"
 #include "MainTexts.h"
-#include "MatricesFile.h"
 #include "Notices.h"
 #include "SettingBox.h"
 #include "TALed.h"
@@ -11,11 +9,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <memory>
 
 namespace {
 
@@ -24,13 +22,12 @@ const QString kLoadingMatrices = QStringLiteral("Cargando Matrices. ...");
 
 } // namespace
 
-SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states,
+SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states, Views views,
                                QWidget* window)
-    : QObject(window), m_model(model), m_c(controls), m_states(states), m_window(window), m_view(controls),
-      m_entryView(controls)
+    : QObject(window), m_model(model), m_c(controls), m_states(states), m_views(views), m_window(window)
 {
     connect(&m_runner, &SearchRunner::progressed, this, &SearchCommands::showProgress);
-    connect(&m_runner, &SearchRunner::finished, this, &SearchCommands::close);
+    connect(&m_runner, &SearchRunner::finished, this, &SearchCommands::workerDone);
 }
 
 bool SearchCommands::acceptsForm()
@@ -46,71 +43,61 @@ void SearchCommands::runPrimary(bool notJoined)
 {
     if (isRunning() || !acceptsForm())
         return;
+    std::optional<zelvor::PrimaryJob> job = m_model.openPrimary(notJoined);
+    if (!job)
+        return;
     m_primary = true;
-    const int length = m_model.strand().length();
-    const int maximum = m_model.direction() == zelvor::Direction::Completa ? 2 * length : length;
-    openPrimary(notJoined);
-    zelvor::SearchModel* model = &m_model;
-    startWorker([model, notJoined](zelvor::SearchProgress* progress) { return model->runPrimary(notJoined, progress); },
-                maximum);
+    m_cancelRequested = false;
+    m_c.LedFichero->setValue(false);
+    m_window->setWindowTitle(MainTexts::kCaption);
+    showOpening();
+    emit searchStarted(true);
+    startPrimary(std::move(*job));
 }
 
 void SearchCommands::runSecondary()
 {
     if (isRunning() || !acceptsForm())
         return;
+    std::optional<zelvor::SecondaryJob> job = m_model.openSecondary();
+    if (!job)
+        return;
     m_primary = false;
-    const zelvor::LineList& searched = m_model.baseState() == 'N' ? m_model.matrices() : m_model.baseMatrices();
-    const int maximum = searched.count();
-    openSecondary();
-    zelvor::SearchModel* model = &m_model;
-    startWorker([model](zelvor::SearchProgress* progress) { return model->runSecondary(progress); }, maximum);
+    m_cancelRequested = false;
+    showOpening();
+    emit searchStarted(false);
+    startSecondary(std::move(*job));
 }
 
-// What both searches do to the window before they start; the model is not touched from here on.
-void SearchCommands::openCommon()
+// The window as a search starts: the model's opening state, and the commands of a running search.
+void SearchCommands::showOpening()
 {
-    m_entryView.showNormalEntry();
+    m_views.results.showAll(m_model);
+    m_views.results.showStatus(zelvor::RunStatus::Running);
+    m_views.settings.show(m_model, SettingsView::Colour::Program);
+    m_views.entry.showNormalEntry();
     m_states.apply(RunState::Running, false, false);
-    for (QPushButton* erase : m_c.BBorrar)
-        erase->setEnabled(false);
-    m_c.PDirectas->setText("0");
-    m_c.PInversas->setText("0");
-    m_c.PNohay->hide();
     m_c.Gauge1->show();
-    m_view.showHitCount("0");
-    m_view.showResultCount("0");
-    m_view.showStatus(MainTexts::kStatusRunning);
-    {
-        const QSignalBlocker quiet(m_c.ListBuscar);
-        m_c.ListBuscar->clear();
-    }
     m_c.EFecha->setReadOnly(true);
 }
 
-void SearchCommands::openPrimary(bool notJoined)
+void SearchCommands::startPrimary(zelvor::PrimaryJob job)
 {
-    m_c.LedFichero->setValue(false);
-    m_window->setWindowTitle(MainTexts::kCaption);
-    m_c.PHebraSN->setText(notJoined ? "No" : "Si");
-    const QString typed = m_c.ETeclado->text();
-    const QString form = m_c.EHebreo->text();
-    for (int k = 1; k <= 10; ++k)
-        m_view.clearSlot(k);
-    m_c.termSlots[0].legend->setText(typed);
-    m_c.termSlots[0].form->setText(form);
-    m_c.CBuscarSecun->selectNormal(0);
-    openCommon();
-    m_c.MBusquedas->clear();
-    m_c.PContHistorico->setText("0");
-    emit searchStarted(true);
+    const int length = job.strand->length();
+    const int maximum = job.direction == zelvor::Direction::Completa ? 2 * length : length;
+    auto shared = std::make_shared<const zelvor::PrimaryJob>(std::move(job));
+    auto result = std::make_shared<zelvor::PrimaryResult>();
+    m_closeStep = [this, shared, result] { return m_model.closePrimary(*shared, *result); };
+    startWorker([shared, result](zelvor::SearchProgress* progress) { *result = shared->run(progress); }, maximum);
 }
 
-void SearchCommands::openSecondary()
+void SearchCommands::startSecondary(zelvor::SecondaryJob job)
 {
-    m_c.ComboDistancia->selectNormal(zelvor::kDefaultDistanceIndex);
-    openCommon();
-    emit searchStarted(false);
+    const int maximum = job.matrixCount();
+    auto shared = std::make_shared<const zelvor::SecondaryJob>(std::move(job));
+    auto result = std::make_shared<zelvor::SecondaryResult>();
+    m_closeStep = [this, shared, result] { return m_model.closeSecondary(*shared, *result); };
+    startWorker([shared, result](zelvor::SearchProgress* progress) { *result = shared->run(progress); }, maximum);
 }
 
 void SearchCommands::startWorker(SearchRunner::Job job, int maximum)
@@ -125,13 +112,14 @@ void SearchCommands::showProgress(int position, int maximum, int hits)
     if (maximum > 0 && maximum != m_c.Gauge1->maximum())
         m_c.Gauge1->setMaximum(maximum);
     m_c.Gauge1->setValue(std::clamp(position, 0, m_c.Gauge1->maximum()));
-    m_view.showHitCount(QString::number(hits));
+    m_views.results.showHitCount(hits);
 }
 
 void SearchCommands::cancel()
 {
     if (!isRunning())
         return;
+    m_cancelRequested = true;
     m_runner.cancel();
     m_c.ETeclado->setEnabled(true);
     m_c.ETeclado->setFocus();
@@ -139,26 +127,44 @@ void SearchCommands::cancel()
 
 void SearchCommands::stopForExit()
 {
+    m_cancelRequested = true;
     m_runner.cancel();
     m_runner.waitForWorker();
 }
 
-void SearchCommands::close()
+// The worker is done: the model closes the search, and a replay goes on with its next search.
+void SearchCommands::workerDone()
 {
+    const zelvor::RunReport report = std::exchange(m_closeStep, {})();
+    if (m_replayFile.isEmpty()) {
+        close(report);
+        return;
+    }
+    m_replayCapped = m_replayCapped || report.capped;
+    if (!report.cancelled && !m_cancelRequested && startNextReplayStep())
+        return;
+    zelvor::RunReport replayed = report;
+    replayed.capped = m_replayCapped;
+    replayed.found = m_model.panels().results;
+    close(replayed);
+}
+
+void SearchCommands::close(const zelvor::RunReport& report)
+{
+    m_lastReport = report;
     emit searchEnded();
-    const zelvor::RunReport& report = m_runner.lastReport();
     if (report.capped) {
         m_c.Gauge1->setValue(m_c.Gauge1->maximum());
         Notices::showNotice(m_window, MainTexts::kNoticeCaption, MainTexts::kCapped);
     }
-    m_view.showAll(m_model);
+    m_views.results.showAll(m_model);
+    m_views.settings.show(m_model,
+                          m_replayFile.isEmpty() ? SettingsView::Colour::Program : SettingsView::Colour::Choice);
     closeGauge(report.found);
-    if (m_primary) {
-        m_c.CBuscarSecun->selectNormal(static_cast<int>(m_model.rule()));
+    if (m_primary)
         m_states.apply(report.found > 0 ? RunState::PrimaryHits : RunState::PrimaryNoHit, false, false);
-    } else {
+    else
         m_states.apply(RunState::SecondaryDone, false, false);
-    }
     if (!m_replayFile.isEmpty())
         closeReplay();
     readyEntry();
@@ -183,66 +189,89 @@ void SearchCommands::readyEntry()
     m_c.ETeclado->setReadOnly(false);
     m_c.ETeclado->setEnabled(true);
     m_c.ETeclado->clear();
-    m_entryView.show(m_model);
+    m_views.entry.show(m_model);
     m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
     m_c.ETeclado->setFocus();
 }
 
-void SearchCommands::replay(std::vector<std::string> lines, const QString& file)
+void SearchCommands::replay(std::vector<zelvor::ReplayStep> steps, const QString& file)
 {
-    if (isRunning() || lines.empty())
+    if (isRunning() || steps.empty())
         return;
-    const bool hasPrimary = !zelvor::trimmed(lines.front()).empty();
-    const bool hasSecondary = std::any_of(lines.begin() + 1, lines.end(),
-                                          [](const std::string& line) { return !zelvor::trimmed(line).empty(); });
+    const bool hasPrimary = steps.front().primary;
+    const bool hasSecondary = std::any_of(steps.begin(), steps.end(), [](const auto& step) { return !step.primary; });
     m_primary = !hasSecondary;
+    m_cancelRequested = false;
+    m_replayCapped = false;
+    m_replayOpened = false;
     m_replayFile = file;
+    m_replaySteps.assign(steps.begin(), steps.end());
     m_window->setWindowTitle((hasPrimary ? MainTexts::kCaption : m_window->windowTitle()) + kLoadedFile + file);
     m_c.PAviso->setText(kLoadingMatrices);
     m_c.PAviso->show();
-    openCommon();
-    if (hasPrimary) {
+    if (hasPrimary)
         m_c.LedFichero->setValue(false);
-        m_c.MBusquedas->clear();
-        m_c.PContHistorico->setText("0");
-    }
+    m_model.clearForReplay();
     emit searchStarted(hasPrimary);
-    zelvor::SearchModel* model = &m_model;
-    startWorker(
-        [model, lines = std::move(lines)](zelvor::SearchProgress* progress) {
-            const zelvor::ReplayReport replayed = zelvor::replayMatricesFile(*model, lines, progress);
-            zelvor::RunReport report;
-            report.capped = replayed.capped > 0;
-            report.cancelled = replayed.cancelled;
-            report.found = std::atoi(model->panels().results.c_str());
-            return report;
-        },
-        0);
+    if (!startNextReplayStep()) {
+        zelvor::RunReport nothing;
+        nothing.found = m_model.panels().results;
+        close(nothing);
+    }
+}
+
+// Selects the next record of the file and starts its search; searches the record's form refuses are passed over.
+// Returns false when no search is left.
+bool SearchCommands::startNextReplayStep()
+{
+    while (!m_replaySteps.empty()) {
+        const zelvor::ReplayStep step = m_replaySteps.front();
+        m_replaySteps.pop_front();
+        m_model.selectRecord(step.record, step.primary);
+        if (step.primary) {
+            if (std::optional<zelvor::PrimaryJob> job = m_model.openPrimary(step.record.notJoined)) {
+                showReplayOpening();
+                startPrimary(std::move(*job));
+                return true;
+            }
+        } else if (std::optional<zelvor::SecondaryJob> job = m_model.openSecondary()) {
+            showReplayOpening();
+            startSecondary(std::move(*job));
+            return true;
+        }
+    }
+    return false;
+}
+
+// A replay shows the opening of its first search; the window then shows nothing new until the last one closes.
+void SearchCommands::showReplayOpening()
+{
+    if (m_replayOpened)
+        return;
+    m_replayOpened = true;
+    showOpening();
 }
 
 // The settings the replayed records chose stay selected, and the caption names the file.
 void SearchCommands::closeReplay()
 {
-    m_c.ComboTipo->setCurrentIndex(static_cast<int>(m_model.termType()));
-    m_c.ComboDistancia->setCurrentIndex(m_model.distanceIndex());
-    m_c.ComboBusqueda->setCurrentIndex(static_cast<int>(m_model.direction()));
-    for (SettingBox* box : {m_c.ComboTipo, m_c.ComboDistancia, m_c.ComboBusqueda})
-        box->applyChoiceColour();
     m_c.PAviso->hide();
     m_c.LedFichero->setValue(true);
     m_window->setWindowTitle(MainTexts::kCaption + kLoadedFile + m_replayFile);
     m_replayFile.clear();
+    m_replaySteps.clear();
 }
 
 void SearchCommands::takeBack(int command)
 {
     if (isRunning() || !m_model.takeBackEnabled(command))
         return;
-    m_c.PNohay->hide();
+    m_views.results.hideNoHits();
     m_c.PEspere->show();
     m_c.PEspere->repaint();
     m_model.takeBack(command);
-    m_view.showAll(m_model);
+    m_views.results.showAll(m_model);
+    m_views.settings.show(m_model, SettingsView::Colour::Program);
     m_c.PEspere->hide();
     m_states.apply(command == 1 ? RunState::PrimaryHits : RunState::SecondaryDone, m_model.primaryEnabled(),
                    m_model.secondaryEnabled());

@@ -3,39 +3,50 @@
 #include "CommandStates.h"
 #include "EntryView.h"
 #include "MainControls.h"
+#include "MatricesFile.h"
 #include "ResultsView.h"
 #include "SearchRunner.h"
+#include "SettingsView.h"
 
 #include <QObject>
 
-#include <string>
+#include <deque>
+#include <functional>
 #include <vector>
 
 class QWidget;
 
-// The primary and secondary searches and the take-back commands as the main window runs them: the opening
-// step on the window, the search on a worker thread, the closing step back on the window.
+// The primary and secondary searches and the take-back commands as the main window runs them: the model's
+// opening step on the window, the search on a worker thread, the model's closing step back on the window.
 class SearchCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states, QWidget* window);
+    struct Views
+    {
+        ResultsView& results;
+        EntryView& entry;
+        SettingsView& settings;
+    };
+
+    SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states, Views views,
+                   QWidget* window);
 
     bool isRunning() const { return m_runner.isRunning(); }
-    const zelvor::RunReport& lastReport() const { return m_runner.lastReport(); }
+    const zelvor::RunReport& lastReport() const { return m_lastReport; }
 
     // "&Primaria HSU" (`notJoined` false) and "Primaria H&NU".
     void runPrimary(bool notJoined);
     // "S&ecundaria".
     void runSecondary();
-    // "&Cancelar": the search stops at its next check and closes as usual.
+    // "&Cancelar": the search stops at its next check and closes as usual; a replay stops after it.
     void cancel();
     // "B-1" .. "B-9".
     void takeBack(int command);
-    // "Cargar Matrices": replays the checked lines of the matrices file `file` on the worker thread, one search
-    // after another; the window ends as the last replayed search leaves it.
-    void replay(std::vector<std::string> lines, const QString& file);
+    // "Cargar Matrices": replays the searches of the checked matrices file `file` one after another, each on the
+    // worker thread; the window ends as the last replayed search leaves it.
+    void replay(std::vector<zelvor::ReplayStep> steps, const QString& file);
     // Leaving the program: stops a running search and waits for its worker.
     void stopForExit();
 
@@ -48,24 +59,34 @@ signals:
 
 private:
     bool acceptsForm();
-    void openPrimary(bool notJoined);
-    void openSecondary();
-    void openCommon();
+    void showOpening();
+    void startPrimary(zelvor::PrimaryJob job);
+    void startSecondary(zelvor::SecondaryJob job);
     void startWorker(SearchRunner::Job job, int maximum);
     void showProgress(int position, int maximum, int hits);
-    void close();
+    void workerDone();
+    bool startNextReplayStep();
+    void showReplayOpening();
+    void close(const zelvor::RunReport& report);
     void closeGauge(int found);
     void readyEntry();
+    void closeReplay();
 
     zelvor::SearchModel& m_model;
     MainControls& m_c;
     CommandStates& m_states;
+    Views m_views;
     QWidget* m_window;
-    ResultsView m_view;
-    EntryView m_entryView;
     SearchRunner m_runner;
-    void closeReplay();
-
+    // The model's closing step of the search on the worker, with the result it leaves.
+    std::function<zelvor::RunReport()> m_closeStep;
+    zelvor::RunReport m_lastReport;
     bool m_primary = true;
-    QString m_replayFile; // the matrices file being replayed, empty otherwise
+    bool m_cancelRequested = false;
+
+    // The replay of a matrices file: the searches still to run, and what the run ones found.
+    std::deque<zelvor::ReplayStep> m_replaySteps;
+    QString m_replayFile; // empty when no replay runs
+    bool m_replayCapped = false;
+    bool m_replayOpened = false;
 };

@@ -33,7 +33,7 @@ SearchRunner::SearchRunner(QObject* parent) : QObject(parent)
     m_pool.setMaxThreadCount(1);
     m_pollTimer.setInterval(kPollMilliseconds);
     connect(&m_pollTimer, &QTimer::timeout, this, &SearchRunner::poll);
-    connect(&m_watcher, &QFutureWatcher<zelvor::RunReport>::finished, this, &SearchRunner::collect);
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &SearchRunner::collect);
 }
 
 SearchRunner::~SearchRunner()
@@ -51,7 +51,7 @@ void SearchRunner::start(Job job)
     m_running = true;
     m_watcher.setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), progress = &m_progress] {
         yieldToWindow();
-        return job(progress);
+        job(progress);
     }));
     m_pollTimer.start();
 }
@@ -77,7 +77,6 @@ void SearchRunner::collect()
 {
     m_pollTimer.stop();
     poll();
-    m_report = m_watcher.result();
     m_running = false;
     emit finished();
 }

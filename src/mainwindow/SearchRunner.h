@@ -1,6 +1,5 @@
 #pragma once
 
-#include "SearchModel.h"
 #include "SearchProgress.h"
 
 #include <QFutureWatcher>
@@ -10,15 +9,15 @@
 
 #include <functional>
 
-// Runs one search of the model on a worker thread and reports its progress on the window thread. While it
-// runs, the model belongs to the worker: the window reads only the shared progress counters, polled by a
-// timer, and learns the result from `finished`.
+// Runs one search job on a worker thread and reports its progress on the window thread. The job reads nothing
+// the window may change: the window reads only the shared progress counters, polled by a timer, and learns that
+// the job is done from `finished`.
 class SearchRunner : public QObject
 {
     Q_OBJECT
 
 public:
-    using Job = std::function<zelvor::RunReport(zelvor::SearchProgress*)>;
+    using Job = std::function<void(zelvor::SearchProgress*)>;
 
     explicit SearchRunner(QObject* parent = nullptr);
     ~SearchRunner() override;
@@ -30,8 +29,6 @@ public:
     // Blocks until the worker is done, without delivering `finished`; for leaving the program.
     void waitForWorker();
 
-    const zelvor::RunReport& lastReport() const { return m_report; }
-
 signals:
     void progressed(int position, int maximum, int hits);
     void finished();
@@ -42,8 +39,7 @@ private:
 
     zelvor::SearchProgress m_progress;
     QThreadPool m_pool;
-    QFutureWatcher<zelvor::RunReport> m_watcher;
+    QFutureWatcher<void> m_watcher;
     QTimer m_pollTimer;
-    zelvor::RunReport m_report;
     bool m_running = false;
 };

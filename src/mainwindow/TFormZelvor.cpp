@@ -18,7 +18,6 @@
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +30,7 @@ TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_programFolder(programFolder), m_textoVersion(MainTexts::kVersionText), m_states(m_c), m_entryView(m_c),
-      m_resultsView(m_c), m_noticesSeen(Notices::openedCount())
+      m_resultsView(m_c), m_settingsView(m_c), m_noticesSeen(Notices::openedCount())
 {
     setObjectName("FormZelvor");
     setWindowTitle(MainTexts::kCaption);
@@ -42,8 +41,8 @@ TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
     background.setColor(QPalette::Window, Colours::kSilver);
     setPalette(background);
     MainLayout::buildAll(this, m_c);
-    m_search = new SearchCommands(m_model, m_c, m_states, this);
-    m_windows = new WindowCommands(m_model, m_c, *m_search, this, programFolder);
+    m_search = new SearchCommands(m_model, m_c, m_states, {m_resultsView, m_entryView, m_settingsView}, this);
+    m_windows = new WindowCommands(m_model, m_c, *m_search, m_runClock, this, programFolder);
 
     connectEntry();
     connectSettings();
@@ -110,7 +109,7 @@ void TFormZelvor::connectCommands()
 
     connect(m_search, &SearchCommands::searchStarted, this, [this](bool primary) {
         if (primary) {
-            m_elapsed.reset();
+            m_runClock.resetElapsed();
             showElapsed();
         }
         m_enProceso = true;
@@ -190,16 +189,16 @@ void TFormZelvor::BCargaClick()
                            MainTexts::kUnreadable + m_programFolder + "/Datos/Biblia.Toh");
         return;
     }
-    showCorpusStatus(static_cast<int>(status));
+    showCorpusStatus(status);
     m_c.PConTora->setText(LocaleTexts::groupedNumber(m_model.strand().length(), LocaleTexts::displayLocale()));
     m_c.ETeclado->setReadOnly(false);
     if (m_c.ETeclado->isEnabled())
         m_c.ETeclado->setFocus();
 }
 
-void TFormZelvor::showCorpusStatus(int status)
+void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
 {
-    switch (static_cast<zelvor::CorpusStatus>(status)) {
+    switch (status) {
     case zelvor::CorpusStatus::Created:
         Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kDataFileError);
         Notices::showError(this, MainTexts::kCreatedCaption, MainTexts::kDataFileCreated);
@@ -221,21 +220,19 @@ void TFormZelvor::showCorpusStatus(int status)
 
 void TFormZelvor::TpersonalTimer()
 {
-    const QLocale locale = LocaleTexts::displayLocale();
-    const QDateTime now = QDateTime::currentDateTime();
-    m_c.statusPanels[2]->setText(LocaleTexts::dateText(now.date(), locale));
-    m_c.statusPanels[3]->setText(LocaleTexts::timeText(now.time(), locale));
-    if (m_enProceso) {
-        m_elapsed.tick();
+    m_runClock.tick(m_enProceso);
+    m_c.statusPanels[2]->setText(m_runClock.dateText());
+    m_c.statusPanels[3]->setText(m_runClock.timeText());
+    if (m_enProceso)
         showElapsed();
-    }
 }
 
 void TFormZelvor::showElapsed()
 {
-    m_c.LPHor->setText(ElapsedTime::twoDigits(m_elapsed.hours()));
-    m_c.LPMin->setText(ElapsedTime::twoDigits(m_elapsed.minutes()));
-    m_c.LPseg->setText(ElapsedTime::twoDigits(m_elapsed.seconds()));
+    const ElapsedTime& elapsed = m_runClock.elapsed();
+    m_c.LPHor->setText(ElapsedTime::twoDigits(elapsed.hours()));
+    m_c.LPMin->setText(ElapsedTime::twoDigits(elapsed.minutes()));
+    m_c.LPseg->setText(ElapsedTime::twoDigits(elapsed.seconds()));
 }
 
 void TFormZelvor::closeEvent(QCloseEvent* event)
@@ -247,7 +244,7 @@ void TFormZelvor::closeEvent(QCloseEvent* event)
 void TFormZelvor::FormClose(QCloseEvent* event)
 {
     event->ignore();
-    m_c.PNohay->hide();
+    m_resultsView.hideNoHits();
     m_enProceso = false;
     {
         TFormCerrar question(m_confirmaSalida, this);
@@ -270,8 +267,7 @@ void TFormZelvor::BSalirClick()
 
 void TFormZelvor::ETecladoKeyPress()
 {
-    m_resultsView.showStatus(MainTexts::kStatusIdle);
-    m_c.PNohay->hide();
+    m_resultsView.showTyping();
 }
 
 void TFormZelvor::ETecladoChange()
@@ -334,11 +330,9 @@ void TFormZelvor::EFechaChange()
 
 void TFormZelvor::ComboTipoChange()
 {
-    const int index = m_c.ComboTipo->currentIndex();
     m_c.ComboTipo->applyChoiceColour();
-    m_c.PTipo->setText("Tipo  " + m_c.ComboTipo->currentText());
-    ControlFactory::setTextColour(m_c.PTipo, index == 0 ? Qt::white : Colours::kYellow);
-    m_model.setTermType(static_cast<zelvor::TermType>(index));
+    m_settingsView.showType();
+    m_model.setTermType(static_cast<zelvor::TermType>(m_c.ComboTipo->currentIndex()));
     m_entryView.show(m_model);
     m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "CommandStates.h"
-#include "ElapsedTime.h"
 #include "EntryView.h"
 #include "MainControls.h"
 #include "ResultsView.h"
+#include "RunClock.h"
 #include "SearchModel.h"
+#include "SettingsView.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -38,7 +39,7 @@ public:
     const QString& confirmaInicio() const { return m_confirmaInicio; }
     const QString& confirmaSalida() const { return m_confirmaSalida; }
     bool enProceso() const { return m_enProceso; }
-    const ElapsedTime& elapsed() const { return m_elapsed; }
+    const ElapsedTime& elapsed() const { return m_runClock.elapsed(); }
     RunState runState() const { return m_states.state(); }
     bool isSearchRunning() const;
     const zelvor::RunReport& lastRunReport() const;
@@ -64,7 +65,7 @@ private:
 
     void activated();
     void BCargaClick();
-    void showCorpusStatus(int status);
+    void showCorpusStatus(zelvor::CorpusStatus status);
     void FormClose(QCloseEvent* event);
     void showElapsed();
 
@@ -90,13 +91,14 @@ private:
     QString m_confirmaInicio = " ";
     QString m_confirmaSalida;
     bool m_enProceso = false;
-    ElapsedTime m_elapsed;
+    RunClock m_runClock;
 
     zelvor::SearchModel m_model;
     MainControls m_c;
     CommandStates m_states;
     EntryView m_entryView;
     ResultsView m_resultsView;
+    SettingsView m_settingsView;
     SearchCommands* m_search;
     WindowCommands* m_windows;
     QTimer m_clock;

@@ -15,27 +15,11 @@
 #include <QListWidget>
 
 WindowCommands::WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search,
-                               QWidget* window, const QString& programFolder)
-    : QObject(window), m_model(model), m_c(controls), m_search(search), m_window(window),
+                               const RunClock& clock, QWidget* window, const QString& programFolder)
+    : QObject(window), m_model(model), m_c(controls), m_search(search), m_clock(clock), m_window(window),
       m_programFolder(programFolder), m_files(window)
 {
     showModal = [](QDialog& dialog) { dialog.exec(); };
-}
-
-QString WindowCommands::dateText() const
-{
-    return m_c.statusPanels[2]->text();
-}
-
-QString WindowCommands::timeText() const
-{
-    return m_c.statusPanels[3]->text();
-}
-
-zelvor::ReportClock WindowCommands::clock() const
-{
-    const QString elapsed = m_c.LPHor->text() + ":" + m_c.LPMin->text() + ":" + m_c.LPseg->text();
-    return {Cp1252Text::fromQt(dateText()), Cp1252Text::fromQt(timeText()), Cp1252Text::fromQt(elapsed)};
 }
 
 void WindowCommands::afterWindow()
@@ -47,7 +31,7 @@ void WindowCommands::openMatrix()
 {
     if (m_search.isRunning())
         return;
-    TFormMatriz matrix(m_model, dateText(), timeText(), m_window);
+    TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
     showModal(matrix);
     // The matrix last shown comes back as the selected hit.
     if (m_c.ListBuscar->count() > 0)
@@ -67,7 +51,7 @@ void WindowCommands::openBible()
     m_c.PAviso->setText(QStringLiteral("Cargando  Biblia ..."));
     m_c.PAviso->show();
     m_c.PAviso->repaint();
-    TFormBiblia bible(m_model, dateText(), timeText(), m_window);
+    TFormBiblia bible(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
     m_c.PAviso->hide();
     showModal(bible);
     afterWindow();
@@ -96,13 +80,13 @@ void WindowCommands::openAbout()
 
 void WindowCommands::printReport()
 {
-    m_files.printReport(m_model, clock());
+    m_files.printReport(m_model, m_clock.reportClock());
     afterWindow();
 }
 
 void WindowCommands::saveReport()
 {
-    m_files.saveReport(m_model, clock(), m_programFolder);
+    m_files.saveReport(m_model, m_clock.reportClock(), m_programFolder);
     afterWindow();
 }
 
@@ -119,5 +103,5 @@ void WindowCommands::loadMatrices()
     QString file;
     std::optional<std::vector<std::string>> lines = m_files.chooseMatricesFile(&file);
     if (lines)
-        m_search.replay(std::move(*lines), file);
+        m_search.replay(zelvor::replaySteps(*lines), file);
 }

@@ -3,6 +3,7 @@
 #include "FileCommands.h"
 #include "MainControls.h"
 #include "Report.h"
+#include "RunClock.h"
 
 #include <QObject>
 
@@ -22,8 +23,8 @@ class WindowCommands : public QObject
     Q_OBJECT
 
 public:
-    WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search, QWidget* window,
-                   const QString& programFolder);
+    WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search, const RunClock& clock,
+                   QWidget* window, const QString& programFolder);
 
     // " &Matriz": the matrix window on the selected hit; "&Salir" there hands its last matrix back.
     void openMatrix();
@@ -42,14 +43,12 @@ public:
     std::function<void(QDialog&)> showModal;
 
 private:
-    zelvor::ReportClock clock() const;
-    QString dateText() const;
-    QString timeText() const;
     void afterWindow();
 
     zelvor::SearchModel& m_model;
     MainControls& m_c;
     SearchCommands& m_search;
+    const RunClock& m_clock;
     QWidget* m_window;
     QString m_programFolder;
     FileCommands m_files;

@@ -3,31 +3,19 @@
 #include "Formats.h"
 #include "Matrix.h"
 
-#include <charconv>
-#include <optional>
-
 namespace zelvor {
 
 namespace {
 
-std::string part(const std::string& line, size_t first, size_t last)
-{
-    return first <= line.size() ? line.substr(first - 1, last - first + 1) : std::string();
-}
-
-std::optional<int> number(const std::string& text)
-{
-    const std::string digits = trimmed(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
 char characterAt(const std::string& matrix, int cell)
 {
     return cell >= 1 && cell <= static_cast<int>(matrix.size()) ? matrix[static_cast<size_t>(cell - 1)] : ' ';
+}
+
+const TermRecord* recordAt(const SearchModel& model, int term, int index)
+{
+    const std::vector<TermRecord>& records = model.termList(term);
+    return index >= 0 && index < static_cast<int>(records.size()) ? &records[static_cast<size_t>(index)] : nullptr;
 }
 
 // The deepest secondary term with results, or 1.
@@ -40,7 +28,7 @@ int deepestFoundTerm(const SearchModel& model)
     return 1;
 }
 
-// The deepest term list holding a line, or 0.
+// The deepest term list holding a record, or 0.
 int deepestFilledList(const SearchModel& model)
 {
     for (int k = kSlotCount; k >= 2; --k) {
@@ -50,18 +38,14 @@ int deepestFilledList(const SearchModel& model)
     return 0;
 }
 
-void addTermMarkers(std::vector<Marker>& markers, int term, const std::string& record, const SearchModel& model,
+void addTermMarkers(std::vector<Marker>& markers, int term, const TermRecord& record, const SearchModel& model,
                     const std::string& matrix)
 {
-    const std::optional<int> start = number(part(record, 23, 29));
-    const std::optional<int> step = number(part(record, 36, 42));
-    if (!start || !step)
-        return;
     // The legend shows a term's letters only when it found something; without them only its first letter is placed.
     const TermSlot& slot = model.slot(term);
     const int letters = std::max<int>(1, slot.occupied() ? static_cast<int>(trimmed(slot.form).size()) : 0);
     for (int i = 1; i <= std::min(letters, 20); ++i) {
-        const int cell = *start + (i - 1) * *step;
+        const int cell = record.start + (i - 1) * record.step;
         if (cell >= 1 && cell <= kMatrixCells)
             markers.push_back({term, i, cell, characterAt(matrix, cell)});
     }
@@ -71,18 +55,21 @@ void addTermMarkers(std::vector<Marker>& markers, int term, const std::string& r
 
 MatrixDescription describeMatrix(const SearchModel& model, int index)
 {
-    const std::string described = model.termList(deepestFoundTerm(model)).line(index).substr(0, 45);
     MatrixDescription description;
-    description.direction = part(described, 1, 4);
     description.number = "Mtz.." + std::to_string(index + 1);
-    description.position = part(described, 18, 45);
     description.secondary = model.slot(2).occupied();
+    const TermRecord* described = recordAt(model, deepestFoundTerm(model), index);
+    if (described) {
+        description.direction = std::string(passTag(described->reverse)) + ".";
+        description.position = recordPositionText(*described);
+    }
     if (description.secondary) {
-        const std::string hit = trimmed(part(described, 12, 15));
-        const std::string primary = model.termList(1).line(number(hit).value_or(0) - 1).substr(0, 45);
-        description.primaryDirection = part(primary, 1, 4);
-        description.primaryNumber = "Mtz.." + hit;
-        description.primaryPosition = part(primary, 18, 45);
+        // Without a record the second row keeps only its label.
+        description.primaryNumber = "Mtz.." + (described ? std::to_string(described->matrixKey) : std::string());
+        if (const TermRecord* primary = described ? recordAt(model, 1, described->matrixKey - 1) : nullptr) {
+            description.primaryDirection = std::string(passTag(primary->reverse)) + ".";
+            description.primaryPosition = recordPositionText(*primary);
+        }
     }
     return description;
 }
@@ -105,12 +92,13 @@ std::vector<Marker> secondaryMarkers(const SearchModel& model, int index, const 
 {
     std::vector<Marker> markers;
     const int deepest = deepestFilledList(model);
-    if (deepest == 0)
+    const TermRecord* keyed = deepest == 0 ? nullptr : recordAt(model, deepest, index);
+    if (!keyed)
         return markers;
-    const std::string key = part(model.termList(deepest).line(index), 7, 17);
+    // Every term's first record for the same primary hit.
     for (int k = kSlotCount; k >= 2; --k) {
-        for (const std::string& record : model.termList(k).lines()) {
-            if (part(trimmed(record), 7, 17) == key) {
+        for (const TermRecord& record : model.termList(k)) {
+            if (record.matrixKey == keyed->matrixKey) {
                 addTermMarkers(markers, k, record, model, matrix);
                 break;
             }

@@ -1,6 +1,7 @@
 #include "TFormMatriz.h"
 
 #include "Cp1252Text.h"
+#include "Formats.h"
 #include "SearchModel.h"
 #include "TFormHistoricos.h"
 
@@ -64,10 +65,11 @@ void TFormMatriz::setUp()
     m_c.LDes->setVisible(!secondary);
     showCursorCell();
     applyBackground(m_model.modoFondo());
-    m_c.PHebraSN->setText("Primaria Hebra Unida .. " + Cp1252Text::toQt(m_model.panels().strandJoined));
-    m_c.PDirectas->setText(Cp1252Text::toQt(m_model.panels().direct));
-    m_c.PInversas->setText(Cp1252Text::toQt(m_model.panels().reverse));
-    m_totalMatrices = m_model.matrices().count();
+    const zelvor::Panels& panels = m_model.panels();
+    m_c.PHebraSN->setText("Primaria Hebra Unida .. " + Cp1252Text::toQt(zelvor::strandModeText(panels.strandMode)));
+    m_c.PDirectas->setText(QString::number(panels.direct));
+    m_c.PInversas->setText(QString::number(panels.reverse));
+    m_totalMatrices = static_cast<int>(m_model.matrices().size());
     m_c.PHasta->setText(QString::number(m_totalMatrices));
     fillLegend();
     m_indiceMatriz = std::max(0, m_model.selectedIndex());
@@ -83,11 +85,12 @@ void TFormMatriz::fillLegend()
     for (int k = 1; k <= 10; ++k) {
         const zelvor::TermSlot& slot = m_model.slot(k);
         const size_t i = static_cast<size_t>(k - 1);
-        m_c.PCont[i]->setText(Cp1252Text::toQt(slot.count));
-        m_c.Color[i]->setToolTip(Cp1252Text::toQt(slot.legend));
+        const QString legend = Cp1252Text::toQt(zelvor::slotLegend(slot, k));
+        m_c.PCont[i]->setText(Cp1252Text::toQt(zelvor::countText(slot.count)));
+        m_c.Color[i]->setToolTip(legend);
         m_c.PHebreo[i]->setToolTip(Cp1252Text::toQt(slot.form));
         const bool shown = k == 1 || slot.occupied();
-        m_c.Color[i]->setText(shown ? Cp1252Text::toQt(slot.legend) : QString());
+        m_c.Color[i]->setText(shown ? legend : QString());
         m_c.PHebreo[i]->setText(shown ? Cp1252Text::toQt(slot.form) : QString());
     }
 }
@@ -100,7 +103,8 @@ void TFormMatriz::updateNavigation()
 
 void TFormMatriz::Crea_Matriz()
 {
-    const std::string& matrix = m_model.matrices().line(m_indiceMatriz);
+    m_matrixText = m_model.matrixText(m_indiceMatriz);
+    const std::string& matrix = m_matrixText;
     const zelvor::MatrixDescription description = zelvor::describeMatrix(m_model, m_indiceMatriz);
     m_c.PDir->setText(Cp1252Text::toQt(description.direction));
     m_c.PResulM->setText(Cp1252Text::toQt(description.number));
@@ -125,8 +129,7 @@ void TFormMatriz::Crea_Matriz()
 
 void TFormMatriz::Crea_Colores01()
 {
-    const std::vector<zelvor::Marker> markers =
-        zelvor::primaryMarkers(m_model, m_model.matrices().line(m_indiceMatriz));
+    const std::vector<zelvor::Marker> markers = zelvor::primaryMarkers(m_model, m_matrixText);
     if (markers.empty())
         return;
     for (const zelvor::Marker& marker : markers)
@@ -147,8 +150,7 @@ void TFormMatriz::Carga_Campos()
         for (QLabel* marker : m_c.markers[static_cast<size_t>(term - 1)])
             marker->hide();
     }
-    const std::string& matrix = m_model.matrices().line(m_indiceMatriz);
-    for (const zelvor::Marker& marker : zelvor::secondaryMarkers(m_model, m_indiceMatriz, matrix))
+    for (const zelvor::Marker& marker : zelvor::secondaryMarkers(m_model, m_indiceMatriz, m_matrixText))
         placeMarker(marker);
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
 
 class QPrinter;
 
@@ -27,7 +28,6 @@ public:
                 QWidget* parent = nullptr);
 
     int Indice_Matriz() const { return m_indiceMatriz; }
-    int Total_Matrices() const { return m_totalMatrices; }
     const MatrixControls& controls() const { return m_c; }
     zelvor::MatrixLayout layout() const;
 
@@ -66,5 +66,6 @@ private:
     QString m_title;
     int m_indiceMatriz = 0;
     int m_totalMatrices = 0;
+    std::string m_matrixText; // of the matrix shown
     bool m_setUpDone = false;
 };

@@ -1,7 +1,9 @@
 #include "TFormBiblia.h"
 
 #include "Cp1252Text.h"
+#include "Formats.h"
 #include "ProgramFonts.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 #include "TFormMatriz.h"
 #include "WindowPlacement.h"
@@ -50,9 +52,9 @@ void TFormBiblia::showEvent(QShowEvent* event)
 void TFormBiblia::FormActivate()
 {
     showBook(kGenesis);
-    m_c.PMatriz->setText(Cp1252Text::toQt(m_model.slot(1).count));
-    const zelvor::LineList& locations = m_model.locations();
-    if (locations.count() <= kNoSearchLines) {
+    m_c.PMatriz->setText(Cp1252Text::toQt(zelvor::countText(m_model.slot(1).count)));
+    const std::vector<std::string> locations = zelvor::locationLines(m_model);
+    if (static_cast<int>(locations.size()) <= kNoSearchLines) {
         m_c.MBusca_Libro2->setPlainText("No ha realizado búsqueda primaria.");
         m_c.PBusqueda->setText("Sin Datos .....");
         m_c.PMatriz->setText("0");

@@ -39,10 +39,10 @@ TEST(SearchRecords, AreFiftyFourCharacters)
     record.notJoined = true;
     record.typedTerm = "ABCDEFGHIJKLMNOPQRST";
     record.date = "0305";
-    record.ruleIndex = 0;
+    record.rule = SecondaryRule::PrimeraCoincidencia;
     record.distanceIndex = 0;
-    record.directionIndex = 1;
-    record.typeIndex = 4;
+    record.direction = Direction::Inversa;
+    record.type = TermType::SinVoc;
     const std::string line = searchRecordLine(record);
     EXPECT_EQ(line.size(), 54u);
     EXPECT_EQ(line, "01NOABCDEFGHIJKLMNOPQRSTmoises              03050"

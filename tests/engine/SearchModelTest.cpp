@@ -1,5 +1,7 @@
 #include "SearchModel.h"
+#include "Formats.h"
 #include "Matrix.h"
+#include "ResultTexts.h"
 #include "TestStrands.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +35,6 @@ protected:
     SearchModel model;
 };
 
-std::string matrixNumber(const std::string& record)
-{
-    return record.substr(6, 11);
-}
-
 } // namespace
 
 TEST_F(ModelTest, APrimarySearchFillsItsListsLineForLine)
@@ -45,32 +42,37 @@ TEST_F(ModelTest, APrimarySearchFillsItsListsLineForLine)
     const RunReport report = primary("ABC");
     ASSERT_GT(report.found, 1);
     const int hits = report.found;
-    EXPECT_EQ(model.hitList().count(), hits);
-    EXPECT_EQ(model.termList(1).count(), hits);
-    EXPECT_EQ(model.matrices().count(), hits);
+    EXPECT_EQ(static_cast<int>(model.hitList().size()), hits);
+    EXPECT_TRUE(model.hitListShowsHits());
+    EXPECT_EQ(static_cast<int>(model.termList(1).size()), hits);
+    EXPECT_EQ(static_cast<int>(model.matrices().size()), hits);
     EXPECT_EQ(model.savedMatrices(1), model.matrices());
-    EXPECT_EQ(model.locations().count(), hits * 4);
-    EXPECT_EQ(model.hitList().line(hits - 1).substr(0, 17), model.termList(1).line(hits - 1).substr(0, 17));
-    EXPECT_EQ(model.matrices().line(0).size(), 1400u);
-    EXPECT_EQ(model.panels().hits, std::to_string(hits));
-    EXPECT_EQ(std::stoi(model.panels().direct) + std::stoi(model.panels().reverse), hits);
+    EXPECT_EQ(static_cast<int>(locationLines(model).size()), hits * 4);
+    EXPECT_EQ(hitListLines(model)[hits - 1].substr(0, 17), termListLines(model, 1)[hits - 1].substr(0, 17));
+    EXPECT_EQ(model.matrixText(0).size(), 1400u);
+    EXPECT_EQ(model.panels().hits, hits);
+    EXPECT_EQ(model.panels().direct + model.panels().reverse, hits);
+    for (int i = 0; i < hits; ++i) {
+        const Hit& hit = model.primaryHits()[static_cast<size_t>(i)];
+        EXPECT_EQ(model.termList(1)[static_cast<size_t>(i)], (TermRecord{i + 1, hit.reverse, hit.start, hit.skip}));
+    }
 }
 
 TEST_F(ModelTest, APrimarySearchFillsSlotOneHistoryAndRecord)
 {
     const int hits = primary("ABC").found;
     const TermSlot& slot = model.slot(1);
-    EXPECT_EQ(slot.legend, "ABC (c-nr)");
+    EXPECT_EQ(slotLegend(slot, 1), "ABC (c-nr)");
     EXPECT_EQ(slot.form, "abc");
-    EXPECT_EQ(slot.count, std::to_string(hits));
+    EXPECT_EQ(slot.count, hits);
     EXPECT_EQ(slot.savedDirect, model.panels().direct);
-    EXPECT_EQ(model.history().lines(),
+    EXPECT_EQ(historyLines(model),
               std::vector<std::string>{"....c-nr ABC................... Coincidencias.. " + std::to_string(hits)});
-    EXPECT_EQ(model.panels().historyCount, "1");
-    EXPECT_EQ(model.searchRecords().lines(),
+    EXPECT_EQ(model.panels().historyCount, 1);
+    EXPECT_EQ(searchRecordLines(model),
               std::vector<std::string>{"01SIABC                 abc                 000010220N"});
-    EXPECT_EQ(model.panels().letters, "3");
-    EXPECT_EQ(model.panels().status, "Fin Proceso");
+    EXPECT_EQ(model.panels().letters, 3);
+    EXPECT_EQ(model.panels().status, RunStatus::Finished);
     EXPECT_EQ(model.rule(), SecondaryRule::MasCorta);
 }
 
@@ -93,9 +95,9 @@ TEST_F(ModelTest, APrimarySearchWithoutHitsShowsItsSettings)
     model.setStrandText("0101xyzxyz");
     const RunReport report = primary("CASA", 10000);
     EXPECT_EQ(report.found, 0);
-    EXPECT_EQ(model.panels().summary, "CASA / Primera Coincidencia / 10000 / Completa / Normal");
+    EXPECT_EQ(summaryText(model.panels().summary), "CASA / Primera Coincidencia / 10000 / Completa / Normal");
     EXPECT_TRUE(model.panels().noHits);
-    EXPECT_EQ(model.panels().letters, "0");
+    EXPECT_EQ(model.panels().letters, 0);
     EXPECT_TRUE(model.searchRecords().empty());
     model.setTypedTerm("ABC");
     EXPECT_FALSE(model.secondaryEnabled());
@@ -104,7 +106,7 @@ TEST_F(ModelTest, APrimarySearchWithoutHitsShowsItsSettings)
 TEST_F(ModelTest, AShortSearchFormIsRejectedWithoutChangingAnything)
 {
     primary("ABC");
-    const LineList before = model.hitList();
+    const std::vector<TermRecord> before = model.hitList();
     model.setTermType(TermType::SinVoc);
     model.setTypedTerm("CASA"); // "cs"
     EXPECT_FALSE(model.primaryEnabled());
@@ -116,10 +118,11 @@ TEST_F(ModelTest, AShortSearchFormIsRejectedWithoutChangingAnything)
 TEST_F(ModelTest, TheStrandModeIsShownRecordedAndReset)
 {
     primary("ABC", 30, true);
-    EXPECT_EQ(model.panels().strandJoined, "No");
-    EXPECT_EQ(model.searchRecords().line(0).substr(2, 2), "NO");
+    EXPECT_EQ(model.panels().strandMode, StrandMode::NotJoined);
+    EXPECT_TRUE(model.searchRecords().at(0).notJoined);
+    EXPECT_EQ(searchRecordLines(model)[0].substr(2, 2), "NO");
     primary("ABC", 30, false);
-    EXPECT_EQ(model.panels().strandJoined, "Si");
+    EXPECT_EQ(model.panels().strandMode, StrandMode::Joined);
 }
 
 TEST_F(ModelTest, ASecondarySearchNarrowsTheMatricesAndTakesSlotTwo)
@@ -128,20 +131,21 @@ TEST_F(ModelTest, ASecondarySearchNarrowsTheMatricesAndTakesSlotTwo)
     const RunReport report = secondary("DEFGH");
     ASSERT_GT(report.found, 0);
     ASSERT_LT(report.found, hits);
-    EXPECT_EQ(model.matrices().count(), report.found);
-    EXPECT_EQ(model.termList(2).count(), report.found);
+    EXPECT_EQ(static_cast<int>(model.matrices().size()), report.found);
+    EXPECT_EQ(static_cast<int>(model.termList(2).size()), report.found);
     EXPECT_EQ(model.hitList(), model.termList(2));
+    EXPECT_FALSE(model.hitListShowsHits());
     EXPECT_EQ(model.savedMatrices(2), model.matrices());
-    for (const std::string& matrix : model.matrices().lines()) {
-        const auto& all = model.savedMatrices(1).lines();
+    for (int matrix : model.matrices()) {
+        const auto& all = model.savedMatrices(1);
         EXPECT_NE(std::find(all.begin(), all.end(), matrix), all.end());
     }
     const TermSlot& slot = model.slot(2);
-    EXPECT_EQ(slot.legend, "DEFGH  (mc -c-nr)");
-    EXPECT_EQ(slot.count, std::to_string(report.found));
-    EXPECT_EQ(model.history().line(1),
+    EXPECT_EQ(slotLegend(slot, 2), "DEFGH  (mc -c-nr)");
+    EXPECT_EQ(slot.count, report.found);
+    EXPECT_EQ(historyLines(model)[1],
               "mc -c-nr DEFGH" + std::string(17, '.') + " Coincidencias.. " + std::to_string(report.found));
-    EXPECT_EQ(model.searchRecords().line(1), "01SIDEFGH               defgh               000012720N");
+    EXPECT_EQ(searchRecordLines(model)[1], "01SIDEFGH               defgh               000012720N");
     EXPECT_TRUE(model.takeBackEnabled(1));
     EXPECT_FALSE(model.takeBackEnabled(2));
     EXPECT_EQ(model.distanceIndex(), kDefaultDistanceIndex);
@@ -152,17 +156,17 @@ TEST_F(ModelTest, SecondaryRecordsCarryTheKeyOfTheirPrimaryHit)
     primary("ABC");
     secondary("DEFGH");
     secondary("ABCDE");
-    ASSERT_GT(model.termList(3).count(), 0);
-    ASSERT_EQ(model.termList(3).count(), model.matrices().count());
-    const auto& firstKeys = model.termList(2).lines();
-    for (int i = 0; i < model.termList(3).count(); ++i) {
-        const std::string key = matrixNumber(model.termList(3).line(i));
+    ASSERT_GT(model.termList(3).size(), 0u);
+    ASSERT_EQ(model.termList(3).size(), model.matrices().size());
+    const auto& firstKeys = model.termList(2);
+    for (size_t i = 0; i < model.termList(3).size(); ++i) {
+        const int key = model.termList(3)[i].matrixKey;
         EXPECT_TRUE(std::any_of(firstKeys.begin(), firstKeys.end(),
-                                [&](const std::string& record) { return matrixNumber(record) == key; }));
+                                [&](const TermRecord& record) { return record.matrixKey == key; }));
         // The primary record of that hit has the same key, and its matrix is the one kept.
-        const int hit = std::stoi(key.substr(5, 4));
-        EXPECT_EQ(matrixNumber(model.termList(1).line(hit - 1)), key);
-        EXPECT_EQ(model.savedMatrices(1).line(hit - 1), model.matrices().line(i));
+        EXPECT_EQ(model.termList(1)[static_cast<size_t>(key - 1)].matrixKey, key);
+        EXPECT_EQ(model.savedMatrices(1)[static_cast<size_t>(key - 1)], model.matrices()[i]);
+        EXPECT_EQ(model.matrixTextOf(key - 1), model.matrixText(static_cast<int>(i)));
     }
 }
 
@@ -170,18 +174,18 @@ TEST_F(ModelTest, ASecondarySearchThatFindsNothingLeavesTheListAndFreesItsSlot)
 {
     primary("ABC");
     secondary("DEFGH");
-    const LineList before = model.matrices();
+    const MatrixList before = model.matrices();
     const RunReport report = secondary("XYZ");
     EXPECT_EQ(report.found, 0);
     EXPECT_EQ(model.matrices(), before);
-    EXPECT_EQ(model.slot(3).count, "0");
+    EXPECT_EQ(model.slot(3).count, 0);
     EXPECT_TRUE(model.hitList().empty());
     EXPECT_TRUE(model.panels().noHits);
-    EXPECT_EQ(model.searchRecords().count(), 2);
+    EXPECT_EQ(model.searchRecords().size(), 2u);
     EXPECT_TRUE(model.takeBackEnabled(2));
     secondary("ABCDE");
-    EXPECT_EQ(model.slot(3).legend, "ABCDE  (mc -c-nr)");
-    EXPECT_EQ(model.searchRecords().count(), 3);
+    EXPECT_EQ(slotLegend(model.slot(3), 3), "ABCDE  (mc -c-nr)");
+    EXPECT_EQ(model.searchRecords().size(), 3u);
 }
 
 TEST_F(ModelTest, TakeBackOneRestoresThePrimaryResults)
@@ -197,27 +201,28 @@ TEST_F(ModelTest, TakeBackOneRestoresThePrimaryResults)
     EXPECT_EQ(model.panels().direct, primaryPanels.direct);
     EXPECT_EQ(model.panels().reverse, primaryPanels.reverse);
     EXPECT_EQ(model.panels().results, model.slot(1).count);
-    EXPECT_EQ(model.searchRecords().count(), 1);
-    EXPECT_EQ(model.history().lines().back(), ".....B-1 DEFGH  (mc -c-nr)");
+    EXPECT_EQ(model.searchRecords().size(), 1u);
+    EXPECT_EQ(historyLines(model).back(), ".....B-1 DEFGH  (mc -c-nr)");
     for (int k = 2; k <= kSlotCount; ++k) {
         EXPECT_EQ(model.slot(k), TermSlot{}) << "slot " << k;
         EXPECT_TRUE(model.termList(k).empty());
     }
     for (int j = 1; j <= 9; ++j)
         EXPECT_FALSE(model.takeBackEnabled(j));
-    EXPECT_EQ(model.panels().letters, "3");
+    EXPECT_EQ(model.panels().letters, 3);
 }
 
 TEST_F(ModelTest, TakeBackOneKeepsThePrimaryCountsForLaterTakeBacks)
 {
     primary("ABC");
-    const std::string direct = model.slot(1).savedDirect;
+    const std::optional<int> direct = model.slot(1).savedDirect;
+    ASSERT_TRUE(direct.has_value());
     secondary("DEFGH");
     model.takeBack(1);
     EXPECT_EQ(model.slot(1).savedDirect, direct);
     secondary("ABCDE");
     model.takeBack(1);
-    EXPECT_EQ(model.panels().direct, direct);
+    EXPECT_EQ(model.panels().direct, *direct);
 }
 
 TEST_F(ModelTest, TakeBackThreeReturnsToTheSecondTerm)
@@ -225,8 +230,8 @@ TEST_F(ModelTest, TakeBackThreeReturnsToTheSecondTerm)
     primary("ABC");
     secondary("DEFGH");
     secondary("ABCDE");
-    const LineList afterSecond = model.matrices();
-    const LineList secondList = model.termList(3);
+    const MatrixList afterSecond = model.matrices();
+    const std::vector<TermRecord> secondList = model.termList(3);
     const TermSlot third = model.slot(3);
     secondary("CAB");
     model.takeBack(3);
@@ -235,7 +240,7 @@ TEST_F(ModelTest, TakeBackThreeReturnsToTheSecondTerm)
     EXPECT_EQ(model.slot(3), third);
     EXPECT_EQ(model.slot(4), TermSlot{});
     EXPECT_EQ(model.panels().direct, third.savedDirect);
-    EXPECT_EQ(model.searchRecords().count(), 3);
+    EXPECT_EQ(model.searchRecords().size(), 3u);
     EXPECT_TRUE(model.takeBackEnabled(2));
     EXPECT_FALSE(model.takeBackEnabled(3));
 }
@@ -247,19 +252,19 @@ TEST_F(ModelTest, TheNinthTermIsAlwaysSearchedInTheListLeftByTheEighth)
     const char* const terms[] = {"AAAAA", "BBBBB", "ABBAB", "BAABA", "AABBA", "BBAAB", "BABBA", "ABAAB"};
     for (const char* term : terms)
         ASSERT_GT(secondary(term, SecondaryRule::PrimeraCoincidencia).found, 0) << term;
-    ASSERT_EQ(model.baseState(), '*');
-    const LineList afterEighth = model.matrices();
+    ASSERT_EQ(model.baseState(), BaseListState::Kept);
+    const MatrixList afterEighth = model.matrices();
     EXPECT_EQ(model.baseMatrices(), afterEighth);
 
     secondary("CCCCC", SecondaryRule::PrimeraCoincidencia);
-    EXPECT_EQ(model.slot(10).legend, "CCCCC  (pc -c-nr)");
+    EXPECT_EQ(slotLegend(model.slot(10), 10), "CCCCC  (pc -c-nr)");
     secondary("BBBBB", SecondaryRule::PrimeraCoincidencia);
-    EXPECT_EQ(model.slot(10).legend, "BBBBB  (pc -c-nr)");
-    EXPECT_EQ(model.termList(10).count(), model.matrices().count());
+    EXPECT_EQ(slotLegend(model.slot(10), 10), "BBBBB  (pc -c-nr)");
+    EXPECT_EQ(model.termList(10).size(), model.matrices().size());
     EXPECT_EQ(model.baseMatrices(), afterEighth);
 
     model.takeBack(9);
-    EXPECT_EQ(model.baseState(), '*');
+    EXPECT_EQ(model.baseState(), BaseListState::Kept);
     EXPECT_EQ(model.slot(10), TermSlot{});
     EXPECT_EQ(model.hitList(), model.termList(9));
     EXPECT_EQ(model.matrices(), model.savedMatrices(9));
@@ -276,13 +281,14 @@ TEST_F(ModelTest, ADateSearchUsesTheYearAsItsTerm)
     model.setRule(SecondaryRule::PrimeraCoincidencia);
     const RunReport report = model.runSecondary(nullptr);
     ASSERT_GT(report.found, 0);
-    EXPECT_EQ(model.slot(2).legend, "0123  (pc -c-nr)");
-    EXPECT_EQ(model.history().line(1),
+    EXPECT_EQ(slotLegend(model.slot(2), 2), "0123  (pc -c-nr)");
+    EXPECT_EQ(historyLines(model)[1],
               "pc -c-nr FECHA .0123 .......... Coincidencias.. " + std::to_string(report.found));
-    EXPECT_EQ(model.searchRecords().line(1).substr(44, 4), "0123");
+    EXPECT_EQ(model.searchRecords().at(1).date, "0123");
+    EXPECT_EQ(searchRecordLines(model)[1].substr(44, 4), "0123");
     EXPECT_EQ(model.date(), "");
     model.takeBack(1);
-    EXPECT_EQ(model.history().lines().back(), ".....B-1 0123  (pc -c-nr)");
+    EXPECT_EQ(historyLines(model).back(), ".....B-1 0123  (pc -c-nr)");
 }
 
 struct DateCase
@@ -339,8 +345,8 @@ TEST(ModelCorpus, ForeignBytesBreakNothing)
     ASSERT_GT(model.runPrimary(true, nullptr).found, 0);
     model.setTypedTerm("CBA");
     model.runSecondary(nullptr);
-    for (const std::string& matrix : model.matrices().lines())
-        EXPECT_EQ(matrix.size(), 1400u);
+    for (int i = 0; i < static_cast<int>(model.matrices().size()); ++i)
+        EXPECT_EQ(model.matrixText(i).size(), 1400u);
 }
 
 TEST(ModelCorpus, AMissingCorpusIsCreatedEmpty)
@@ -363,9 +369,9 @@ TEST(ModelCorpus, TheShippedCorpusFindsMoises)
     model.setTypedTerm("MOISES");
     const RunReport report = model.runPrimary(false, nullptr);
     ASSERT_GT(report.found, 500);
-    EXPECT_EQ(model.hitList().line(0).substr(0, 22), "Dir.  Mtz..1     Ini..");
-    EXPECT_EQ(model.locations().line(0).substr(0, 25), "Matriz .. 1    Letra .. m");
-    EXPECT_EQ(model.locations().line(0).substr(28, 16), "\xC9xodo ......... ");
+    EXPECT_EQ(hitListLines(model)[0].substr(0, 22), "Dir.  Mtz..1     Ini..");
+    EXPECT_EQ(locationLines(model)[0].substr(0, 25), "Matriz .. 1    Letra .. m");
+    EXPECT_EQ(locationLines(model)[0].substr(28, 16), "\xC9xodo ......... ");
 }
 
 } // namespace zelvor

@@ -59,12 +59,12 @@ TEST(Strand, TheShippedCorpusHasFiveBooks)
 TEST(Busca_Libro, LocatesEachLetterOfAHit)
 {
     const Strand strand(fixtures::fiveBookStrand());
-    LineList locations;
+    std::vector<std::string> locations;
     Busca_Libro(locations, strand, 1, 5, 1, "ene");
-    ASSERT_EQ(locations.count(), 4);
-    EXPECT_EQ(locations.line(0), "Matriz .. 1    Letra .. e   G\xE9nesis ....... 0101");
-    EXPECT_EQ(locations.line(2), "Matriz .. 1    Letra .. e   G\xE9nesis ....... 0101");
-    EXPECT_EQ(locations.line(3), std::string(48, '-'));
+    ASSERT_EQ(locations.size(), 4u);
+    EXPECT_EQ(locations[0], "Matriz .. 1    Letra .. e   G\xE9nesis ....... 0101");
+    EXPECT_EQ(locations[2], "Matriz .. 1    Letra .. e   G\xE9nesis ....... 0101");
+    EXPECT_EQ(locations[3], std::string(48, '-'));
 }
 
 TEST(Busca_Libro, NamesTheBookOfTheLetterNotOfTheMarker)

@@ -58,16 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryKeyTest,
 
 TEST(Campo_Repetido, ComparesWithTheFormsSearchedSoFar)
 {
-    const LineList searched({"moises", "casa"});
+    const std::vector<std::string> searched{"moises", "casa"};
     EXPECT_TRUE(Campo_Repetido("casa", searched));
     EXPECT_TRUE(Campo_Repetido("  CASA ", searched));
     EXPECT_FALSE(Campo_Repetido("cas", searched));
-    EXPECT_FALSE(Campo_Repetido("", LineList({""})));
+    EXPECT_FALSE(Campo_Repetido("", std::vector<std::string>{""}));
 }
 
 TEST(Campo_Repetido, ComparesOnlyTheFirstTwentyCharacters)
 {
-    const LineList searched({"abcdefghijklmnopqrstuvwxyz"});
+    const std::vector<std::string> searched{"abcdefghijklmnopqrstuvwxyz"};
     EXPECT_TRUE(Campo_Repetido("abcdefghijklmnopqrstXYZ", searched));
 }
 

@@ -1,4 +1,5 @@
 #include "FileCommands.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 #include "SearchedModel.h"
 #include "TextFile.h"
@@ -67,7 +68,7 @@ private slots:
 
         answers.file = folder.filePath("run.amtz");
         QVERIFY(commands.saveMatrices(model));
-        QCOMPARE(zelvor::splitLines(*zelvor::readBytes(answers.file.toStdString())), model.searchRecords().lines());
+        QCOMPARE(zelvor::splitLines(*zelvor::readBytes(answers.file.toStdString())), zelvor::searchRecordLines(model));
         QVERIFY(answers.errors.isEmpty());
     }
 
@@ -133,7 +134,7 @@ private slots:
             return true;
         };
         SearchModel model = searchedModel(3);
-        QVERIFY(model.history().count() >= 30);
+        QVERIFY(model.history().size() >= 30);
         QVERIFY(commands.printReport(model, kClock));
         QCOMPARE(asked, QPageLayout::Portrait);
         QProcess info;
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(text.waitForFinished());
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY(printed.contains("Comentarios Personales"));
-        QVERIFY(printed.contains(QString::fromStdString(model.history().line(0))));
+        QVERIFY(printed.contains(QString::fromStdString(zelvor::historyLines(model)[0])));
     }
 
     void aCancelledPrintPrintsNothing()

@@ -1,4 +1,5 @@
 #include "Report.h"
+#include "ResultTexts.h"
 #include "SearchedModel.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,14 @@ TEST(Report, APrimaryOnlyReportHasFiftySixLines)
     EXPECT_EQ(lines[8], "Hebra Unida ..... Si");
     EXPECT_EQ(lines[12].size(), 73u);
     EXPECT_EQ(lines[15], "Primaria ........ " + std::string("ABC (c-nr)").append(20, ' ') + " Coincidencias.. " +
-                             model.slot(1).count);
+                             std::to_string(*model.slot(1).count));
     EXPECT_EQ(lines[16], "Secundaria 02 ... " + std::string(30, ' ') + " Coincidencias.. ");
     EXPECT_EQ(lines[24], "Secundaria 10 ... " + std::string(30, ' ') + " Coincidencias.. ");
-    EXPECT_EQ(lines[31], "Primaria ........ abc" + std::string(27, ' ') + " Coincidencias.. " + model.slot(1).count);
+    EXPECT_EQ(lines[31], "Primaria ........ abc" + std::string(27, ' ') + " Coincidencias.. " +
+                             std::to_string(*model.slot(1).count));
     EXPECT_EQ(lines[42], "Tot. Caracteres . 3");
     EXPECT_EQ(lines[46], "*                         Hist\xF3rico de B\xFAsquedas                        *");
-    EXPECT_EQ(lines[49], model.history().line(0));
+    EXPECT_EQ(lines[49], historyLines(model)[0]);
     EXPECT_EQ(lines[50], " ");
     EXPECT_EQ(lines[53], "*                         Comentarios Personales                        *");
     EXPECT_EQ(lines[55], " ");
@@ -49,7 +51,7 @@ TEST(Report, LongLegendsAreCutAtThirty)
     ASSERT_EQ(lines.size(), 57u);
     EXPECT_EQ(lines[16].substr(18, 30), "ABCDEFGHABCDEFGHABCD  (mc -c-n");
     EXPECT_EQ(lines[16].substr(48, 17), " Coincidencias.. ");
-    EXPECT_EQ(lines[50], model.history().line(1));
+    EXPECT_EQ(lines[50], historyLines(model)[1]);
 }
 
 TEST(ReportDates, AreWrittenInSpanish)

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(window.text("PContResul"), QString("1"));
         QCOMPARE(window.text("PCLetras"), QString("7"));
         QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
-        QCOMPARE(window.model().matrices().count(), 1);
+        QCOMPARE(window.model().matrices().size(), size_t{1});
         QVERIFY(window.button("BBorrar1")->isEnabled());
         QVERIFY(!window.button("BBorrar2")->isEnabled());
         QCOMPARE(window.form().runState(), RunState::SecondaryDone);
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(window.text("PBuscarEsp2"), QString());
         QCOMPARE(window.text("PContResul"), QString("2"));
         QCOMPARE(window.text("PDirectas"), QString("2"));
-        QCOMPARE(window.model().matrices().count(), 2);
+        QCOMPARE(window.model().matrices().size(), size_t{2});
         QVERIFY(!window.button("BBorrar1")->isEnabled());
         QVERIFY(window.find<QWidget>("PEspere")->isHidden());
         QVERIFY(window.find<QPlainTextEdit>("MBusquedas")->toPlainText().endsWith(".....B-1 LUZ  (mc -c-nr)"));
@@ -139,7 +139,7 @@ private slots:
         window.search("XYZ", "BAceptar2");
         QCOMPARE(window.text("PCont2"), QString("0"));
         QCOMPARE(window.hitList()->count(), 0);
-        QCOMPARE(window.model().matrices().count(), 2);
+        QCOMPARE(window.model().matrices().size(), size_t{2});
         QVERIFY(!window.find<QWidget>("PNohay")->isHidden());
         QVERIFY(!window.find<QProgressBar>("Gauge1")->isHidden());
         QVERIFY(window.button("BMatriz")->isEnabled());
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(fresh.form().windowTitle(), " Zelvor.      Fichero ...   " + file);
         QVERIFY(fresh.find<TALed>("LedFichero")->value());
         QVERIFY(!fresh.label("PAviso")->isVisible());
-        QCOMPARE(fresh.model().searchRecords().count(), 2);
+        QCOMPARE(fresh.model().searchRecords().size(), size_t{2});
     }
 
     void matrixCommandWithoutSelectionTakesFirstHit()

@@ -1,5 +1,7 @@
 #include "MatrixMarks.h"
+#include "Formats.h"
 #include "MatrixLayout.h"
+#include "ResultTexts.h"
 #include "SearchedModel.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +31,14 @@ TEST(MatrixMarks, ThePrimaryTermRunsDownTheCentreColumn)
     model.setDistanceIndex(distanceIndex(30));
     model.setTypedTerm("ABCD");
     model.runPrimary(false, nullptr);
-    const std::string& matrix = model.matrices().line(0);
+    const std::string matrix = model.matrixText(0);
     const std::vector<Marker> markers = primaryMarkers(model, matrix);
     ASSERT_EQ(markers.size(), 4u);
     EXPECT_EQ(cellsOf(markers, 1), (std::vector<int>{588, 644, 700, 756})); // rows 10-13, column 27
     std::string letters;
     for (const Marker& marker : markers)
         letters += marker.character;
-    const bool reverse = model.termList(1).line(0).starts_with("Inv");
+    const bool reverse = model.termList(1)[0].reverse;
     EXPECT_EQ(letters, reverse ? "dcba" : "abcd");
 }
 
@@ -44,32 +46,33 @@ TEST(MatrixMarks, WithoutSecondaryResultsTheFirstRowDescribesThePrimaryHit)
 {
     const SearchModel model = fixtures::searchedModel();
     const MatrixDescription description = describeMatrix(model, 2);
-    const std::string record = model.termList(1).line(2);
+    const std::string record = termListLines(model, 1)[2];
     EXPECT_EQ(description.direction, record.substr(0, 4));
     EXPECT_EQ(description.number, "Mtz..3");
     EXPECT_EQ(description.position, record.substr(17, 28));
     EXPECT_FALSE(description.secondary);
-    EXPECT_TRUE(secondaryMarkers(model, 2, model.matrices().line(2)).empty());
+    EXPECT_TRUE(secondaryMarkers(model, 2, model.matrixText(2)).empty());
 }
 
 TEST(MatrixMarks, WithSecondaryResultsTheSecondRowDescribesThePrimaryHit)
 {
     const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
-    const std::string deepest = model.termList(3).line(1);
-    const int hit = std::stoi(deepest.substr(11, 4));
+    const std::string deepest = termListLines(model, 3)[1];
+    const int hit = model.termList(3)[1].matrixKey;
+    EXPECT_EQ(deepest.substr(11, 4), leftAligned(hit, 4));
     const MatrixDescription description = describeMatrix(model, 1);
     EXPECT_EQ(description.number, "Mtz..2");
     EXPECT_EQ(description.position, deepest.substr(17, 28));
     ASSERT_TRUE(description.secondary);
     EXPECT_EQ(description.primaryNumber, "Mtz.." + std::to_string(hit));
-    EXPECT_EQ(description.primaryPosition, model.termList(1).line(hit - 1).substr(17, 28));
+    EXPECT_EQ(description.primaryPosition, termListLines(model, 1)[static_cast<size_t>(hit - 1)].substr(17, 28));
 }
 
 TEST(MatrixMarks, SecondaryMarkersRepeatTheLettersOfTheirCells)
 {
     const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
-    for (int index = 0; index < model.matrices().count(); ++index) {
-        const std::string& matrix = model.matrices().line(index);
+    for (int index = 0; index < static_cast<int>(model.matrices().size()); ++index) {
+        const std::string matrix = model.matrixText(index);
         const std::vector<Marker> markers = secondaryMarkers(model, index, matrix);
         ASSERT_EQ(cellsOf(markers, 2).size(), 5u);
         ASSERT_EQ(cellsOf(markers, 3).size(), 5u);

@@ -1,4 +1,5 @@
 #include "TFormMatriz.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 #include "SearchedModel.h"
 #include "TFormHistoricos.h"
@@ -88,9 +89,9 @@ private slots:
     {
         SearchModel model = searchedModel({"DEFGH", "ABCDE"});
         auto window = open(model, 1);
-        const std::string record = model.termList(3).line(1);
-        const int start = std::stoi(record.substr(22, 7));
-        const int step = std::stoi(record.substr(35));
+        const zelvor::TermRecord& record = model.termList(3)[1];
+        const int start = record.start;
+        const int step = record.step;
         for (int i = 1; i <= 5; ++i)
             expectMarkerCovers(*window, 3, i, start + (i - 1) * step);
         QVERIFY(marker(*window, 2, 5)->isVisible());
@@ -113,7 +114,7 @@ private slots:
         SearchModel primaryOnly = searchedModel();
         auto first = open(primaryOnly, 2);
         QCOMPARE(first->controls().PResulM->text(), QString("Mtz..3"));
-        QCOMPARE(first->controls().PDir->text(), QString::fromStdString(primaryOnly.termList(1).line(2).substr(0, 4)));
+        QCOMPARE(first->controls().PDir->text(), QString::fromStdString(termListLines(primaryOnly, 1)[2].substr(0, 4)));
         QVERIFY(first->controls().LDes->isVisible());
         QVERIFY(!first->controls().PResulM2->isVisible());
 
@@ -122,14 +123,14 @@ private slots:
         QVERIFY(!second->controls().LDes->isVisible());
         QVERIFY(second->controls().PResulM2->isVisible());
         QCOMPARE(second->controls().PResulM->text(), QString("Mtz..2"));
-        const std::string record = narrowed.termList(2).line(1);
+        const std::string record = termListLines(narrowed, 2)[1];
         QCOMPARE(second->controls().PResulM2->text(), "Mtz.." + QString::fromStdString(record.substr(11, 4)).trimmed());
     }
 
     void navigationStopsAtBothEnds()
     {
         SearchModel model = searchedModel();
-        const int total = model.matrices().count();
+        const int total = static_cast<int>(model.matrices().size());
         auto window = open(model, total - 1);
         const MatrixControls& c = window->controls();
         QVERIFY(!c.BSiguiente->isEnabled());
@@ -218,18 +219,19 @@ private slots:
         history.fill();
         auto text = [&](const QString& name) { return history.findChild<QLabel*>(name)->text(); };
         QCOMPARE(text("Color1"), QString("ABC (c-nr)"));
-        QCOMPARE(text("PCont1"), QString::fromStdString(model.slot(1).count));
-        QCOMPARE(history.findChild<QPlainTextEdit*>("RHM1")->toPlainText().count('\n') + 1, model.termList(1).count());
+        QCOMPARE(text("PCont1"), QString::number(*model.slot(1).count));
+        QCOMPARE(history.findChild<QPlainTextEdit*>("RHM1")->toPlainText().count('\n') + 1,
+                 static_cast<qsizetype>(model.termList(1).size()));
         QCOMPARE(text("Color3"), QString("QQQQQ  (mc -c-nr)"));
         QCOMPARE(text("PCont3"), QString("0"));
         QVERIFY(history.findChild<QPlainTextEdit*>("RHM3")->toPlainText().isEmpty());
-        QCOMPARE(text("PD2"), QString::fromStdString(model.slot(2).savedDirect));
+        QCOMPARE(text("PD2"), QString::number(*model.slot(2).savedDirect));
 
         model.takeBack(1);
         history.fill();
         QVERIFY(text("Color2").isEmpty());
         QVERIFY(history.findChild<QPlainTextEdit*>("RHM2")->toPlainText().isEmpty());
-        QCOMPARE(text("PD1"), QString::fromStdString(model.slot(1).savedDirect));
+        QCOMPARE(text("PD1"), QString::number(*model.slot(1).savedDirect));
     }
 
     void printsOneLandscapePageWithTheFooter()

@@ -1,5 +1,6 @@
 #include "TFormBiblia.h"
 #include "Cp1252Text.h"
+#include "ResultTexts.h"
 #include "SearchModel.h"
 #include "TFormMatriz.h"
 #include "TestStrands.h"
@@ -120,14 +121,14 @@ private slots:
     {
         auto model = modelOverLetters();
         search(*model, "ABC");
-        const int hits = model->matrices().count();
+        const int hits = static_cast<int>(model->matrices().size());
         QVERIFY(hits > 1);
         auto window = open(*model);
         QCOMPARE(text(*window, "PBusqueda"), "abc");
         QCOMPARE(text(*window, "PMatriz"), QString::number(hits));
         QVERIFY(child<QPushButton>(*window, "BMatriz")->isEnabled());
         const QStringList listed = lines(window->controls().MBusca_Libro2);
-        QCOMPARE(listed, Cp1252Text::toQt(model->locations()));
+        QCOMPARE(listed, Cp1252Text::toQt(zelvor::locationLines(*model)));
         QVERIFY(listed.first().startsWith("Matriz .. 1    Letra .. a   "));
         QCOMPARE(listed.at(3), QString(48, QLatin1Char('-')));
     }
@@ -246,8 +247,8 @@ private slots:
         QCOMPARE(matrixOpenings, 1);
         expectGenesisAlone(*window);
         QCOMPARE(text(*window, "PBusqueda"), "bcd");
-        QCOMPARE(text(*window, "PMatriz"), QString::number(model->matrices().count()));
-        QCOMPARE(lines(window->controls().MBusca_Libro2), Cp1252Text::toQt(model->locations()));
+        QCOMPARE(text(*window, "PMatriz"), QString::number(static_cast<int>(model->matrices().size())));
+        QCOMPARE(lines(window->controls().MBusca_Libro2), Cp1252Text::toQt(zelvor::locationLines(*model)));
     }
 
     void theMatrixButtonOpensTheMatrixWindowModally()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ElapsedTime.h"
+#include "Report.h"
+
+#include <QString>
+
+// The date and time the main window's status bar shows, and the elapsed time of the searches, kept as the texts
+// the window shows: the report and the other windows' titles take them from here.
+class RunClock
+{
+public:
+    // Reads the clock; one second more of search time when `searching`.
+    void tick(bool searching);
+    void resetElapsed() { m_elapsed.reset(); }
+
+    const ElapsedTime& elapsed() const { return m_elapsed; }
+    // Empty until the first tick.
+    const QString& dateText() const { return m_dateText; }
+    const QString& timeText() const { return m_timeText; }
+    // The clock texts of the text report.
+    zelvor::ReportClock reportClock() const;
+
+private:
+    ElapsedTime m_elapsed;
+    QString m_dateText;
+    QString m_timeText;
+};
