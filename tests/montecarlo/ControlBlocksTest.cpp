@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 
 namespace zelvor {
@@ -29,6 +30,11 @@ struct VerseCase
     std::string strand;
     std::string blocks;
 };
+
+void PrintTo(const VerseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class VerseBlocks : public testing::TestWithParam<VerseCase>
 {};
@@ -56,6 +62,11 @@ struct WordCase
     std::string blocks; // when it matches
     long long firstDifference;
 };
+
+void PrintTo(const WordCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class WordFileBlocks : public testing::TestWithParam<WordCase>
 {};

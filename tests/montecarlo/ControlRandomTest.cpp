@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace zelvor {
@@ -44,6 +45,11 @@ struct RunStateCase
     uint64_t run;
     std::array<uint64_t, 4> state;
 };
+
+void PrintTo(const RunStateCase& c, std::ostream* out)
+{
+    *out << "seed " << c.seed << ", run " << c.run;
+}
 
 class RunGenerator : public testing::TestWithParam<RunStateCase>
 {};

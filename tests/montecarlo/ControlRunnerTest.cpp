@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <thread>
 
@@ -89,6 +90,11 @@ struct CountCase
     ControlKind kind;
     uint64_t seed;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ControlCounts : public testing::TestWithParam<CountCase>
 {};
@@ -178,6 +184,11 @@ struct MeanCase
     Count count;
 };
 
+void PrintTo(const MeanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LetterPermutationMean : public testing::TestWithParam<MeanCase>
 {};
 
@@ -228,6 +239,11 @@ struct StopCase
     int stopAt;
     double realValue; // taken as the value at this rank of the sorted reference counts when negative
 };
+
+void PrintTo(const StopCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SequentialStop : public testing::TestWithParam<StopCase>
 {};
@@ -302,6 +318,11 @@ struct FailureCase
     ControlRunStatus status;
     size_t values;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FailedStatistic : public testing::TestWithParam<FailureCase>
 {};
@@ -387,6 +408,11 @@ struct SettingsCase
     int stopAt;
     int threads;
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class InvalidSettings : public testing::TestWithParam<SettingsCase>
 {};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct SetupCase
     ControlSetupStatus status;
     size_t items;
 };
+
+void PrintTo(const SetupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ControlSetupTable : public testing::TestWithParam<SetupCase>
 {};
@@ -105,6 +111,11 @@ struct TextCase
     uint64_t seed;
     uint64_t run;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << c.fixture << " " << controlName(c.kind) << ", seed " << c.seed << ", run " << c.run;
+}
 
 fixtures::SmallCorpus fixtureCorpus(const std::string& name)
 {
