@@ -12,6 +12,12 @@ Output, relative to the repository root, all rewritten on every run:
       order, a four-digit marker (chapter and verse, two digits each) followed
       by the verse's letters in lower case with the accents removed (n with
       tilde is kept).  One line, no line break, Windows-1252.
+  resources/corpus/Palabras.Toh
+      The strand cut into words, for the controls that shuffle whole words:
+      one verse per line, its marker and then the strand letters of each of
+      its blank-separated words (words without a letter are left out), all
+      separated by single blanks.  Removing the blanks and line breaks gives
+      Biblia.Toh exactly.  Windows-1252, CR LF line endings.
   resources/libros/<Book>.txt
       One verse per line, "CC-VV - text", Windows-1252, CR LF line endings.
       Verses keep the translation's own numbering, which differs from the
@@ -41,6 +47,7 @@ ENCODING = "cp1252"
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 STRAND_PATH = Path("resources/corpus/Biblia.Toh")
+WORDS_PATH = Path("resources/corpus/Palabras.Toh")
 BOOKS_DIR = Path("resources/libros")
 FIGURES_PATH = Path("src/engine/CorpusFigures.h")
 
@@ -201,6 +208,23 @@ def book_strand(book, verses):
     return "".join(marker(verse) + strand_letters(book, verse) for verse in verses)
 
 
+def word_lines(book, verses):
+    """The verses cut into words: "CCVV word word ...", CR LF after every line.
+
+    Each blank-separated word of the verse text gives its strand letters; a
+    word that gives none (a lone dash, say) is left out, so the line without
+    its blanks is exactly the verse's part of the strand.
+    """
+    lines = []
+    for verse in verses:
+        words = [strand_letters(book, Verse(verse.chapter, verse.number, word)) for word in verse.text.split(" ")]
+        words = [word for word in words if word]
+        if "".join(words) != strand_letters(book, verse):
+            raise ValueError(f"{book.key} {verse.chapter}:{verse.number}: words do not give the verse's letters")
+        lines.append(" ".join([marker(verse)] + words) + "\r\n")
+    return "".join(lines)
+
+
 def verse_lines(verses):
     """The contents of a verse-line file: "CC-VV - text", CR LF after every line."""
     return "".join(f"{verse.chapter:02d}-{verse.number:02d} - {verse.text}\r\n" for verse in verses)
@@ -263,11 +287,14 @@ def build_outputs():
     """Map every generated file (relative path) to its exact bytes."""
     outputs = {}
     book_strands = []
+    book_words = []
     for book in BOOKS:
         verses = load_book(book)
         outputs[BOOKS_DIR / book.file_name] = verse_lines(verses).encode(ENCODING)
         book_strands.append(book_strand(book, verses))
+        book_words.append(word_lines(book, verses))
     outputs[STRAND_PATH] = "".join(book_strands).encode(ENCODING)
+    outputs[WORDS_PATH] = "".join(book_words).encode(ENCODING)
     outputs[FIGURES_PATH] = figures_header(book_strands).encode("ascii")
     return outputs
 
