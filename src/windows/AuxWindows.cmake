@@ -9,7 +9,6 @@ add_library(zelvor_auxwindows STATIC
     ${CMAKE_CURRENT_LIST_DIR}/BibliaControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GroupedCount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HebraControls.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/StrandCount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAcercaDe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAyuda.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormBiblia.cpp
@@ -18,7 +17,7 @@ add_library(zelvor_auxwindows STATIC
     ${ZELVOR_AUXWINDOWS_RESOURCES}/ayuda.qrc
     ${ZELVOR_AUXWINDOWS_RESOURCES}/acercade.qrc
 )
-set_target_properties(zelvor_auxwindows PROPERTIES AUTOMOC ON AUTORCC ON)
+set_target_properties(zelvor_auxwindows PROPERTIES AUTORCC ON)
 target_include_directories(zelvor_auxwindows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # zelvor_windows for the window placement it shares with the start and close dialogs.
 target_link_libraries(zelvor_auxwindows PUBLIC zelvor_windows zelvor_engine zelvor_controls zelvor_matrixview

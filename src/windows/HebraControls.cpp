@@ -88,7 +88,7 @@ void buildCounters(QWidget* window, HebraControls& c)
     for (const CounterColumn& column : kColumns) {
         for (int row = 0; row < column.count; ++row) {
             const int index = column.first + row;
-            const char counted = StrandCount::kCounted[static_cast<size_t>(index)];
+            const char counted = zelvor::StrandCount::kCounted[static_cast<size_t>(index)];
             const int y = kFirstRow + row * kRowStep;
             box(window, QLatin1Char('L') + valueName(counted).mid(1), {column.labelX, y, kLabelWidth, kBoxHeight},
                 caption(counted), Colours::kCream, Qt::black);

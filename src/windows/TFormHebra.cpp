@@ -53,8 +53,8 @@ TFormHebra::TFormHebra(const zelvor::Strand& strand, QWidget* parent)
 
 void TFormHebra::showReference()
 {
-    for (int index = 0; index < StrandCount::kCharacters; ++index) {
-        const int count = referenceCount(StrandCount::kCounted[static_cast<size_t>(index)]);
+    for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index) {
+        const int count = referenceCount(zelvor::StrandCount::kCounted[static_cast<size_t>(index)]);
         QLineEdit* box = m_c.values[static_cast<size_t>(index)];
         box->setText(groupedCount(count));
         setValueColour(box, count == 0 ? Colours::kRed : Qt::white);
@@ -74,7 +74,7 @@ void TFormHebra::BVerificaClick()
     m_c.BCancelar->setEnabled(true);
     m_c.BVerifica->setEnabled(false);
     m_c.PProceso->setText(" Procesando ...");
-    m_count = StrandCount(m_strand.text());
+    m_count = zelvor::StrandCount(m_strand.text());
     for (QLineEdit* box : m_c.values)
         setValueColour(box, Qt::white);
     showCounts();
@@ -98,7 +98,7 @@ void TFormHebra::countStep()
 
 void TFormHebra::showCounts()
 {
-    for (int index = 0; index < StrandCount::kCharacters; ++index)
+    for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index)
         m_c.values[static_cast<size_t>(index)]->setText(groupedCount(m_count.count(index)));
 }
 
@@ -132,7 +132,7 @@ void TFormHebra::showTotals()
 
 void TFormHebra::markCharactersNotMet()
 {
-    for (int index = 0; index < StrandCount::kCharacters; ++index) {
+    for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index) {
         if (m_count.count(index) == 0)
             setValueColour(m_c.values[static_cast<size_t>(index)], Colours::kRed);
     }

@@ -50,7 +50,7 @@ private:
 
     const zelvor::Strand& m_strand;
     HebraControls m_c;
-    StrandCount m_count;
+    zelvor::StrandCount m_count;
     QTimer m_pace;
     int m_stepSize;
     bool m_running = false;

@@ -138,9 +138,9 @@ private slots:
         const Strand strand;
         auto window = open(strand);
         for (const zelvor::CharacterFigure& figure : zelvor::kCorpusCharacterCounts) {
-            const size_t index = static_cast<size_t>(
-                std::find(StrandCount::kCounted.begin(), StrandCount::kCounted.end(), figure.character) -
-                StrandCount::kCounted.begin());
+            const size_t index = static_cast<size_t>(std::find(zelvor::StrandCount::kCounted.begin(),
+                                                               zelvor::StrandCount::kCounted.end(), figure.character) -
+                                                     zelvor::StrandCount::kCounted.begin());
             const QLineEdit* value = window->controls().values[index];
             QCOMPARE(value->text(), groupedCount(figure.count));
             QCOMPARE(textColour(value), figure.count == 0 ? QColor(Qt::red) : QColor(Qt::white));
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(box(*window, "EA")->text(), groupedCount(3000));
         QCOMPARE(textColour(box(*window, "EA")), QColor(Qt::white));
-        for (int index = 1; index < StrandCount::kCharacters; ++index) {
+        for (int index = 1; index < zelvor::StrandCount::kCharacters; ++index) {
             const QLineEdit* value = window->controls().values[static_cast<size_t>(index)];
             QCOMPARE(value->text(), "0");
             QCOMPARE(textColour(value), QColor(Qt::red));
@@ -265,7 +265,7 @@ private slots:
             QCOMPARE(box(*window, met)->text(), groupedCount(3000));
             QCOMPARE(textColour(box(*window, met)), QColor(Qt::white));
         }
-        for (int index = 2; index < StrandCount::kCharacters; ++index)
+        for (int index = 2; index < zelvor::StrandCount::kCharacters; ++index)
             QCOMPARE(textColour(window->controls().values[static_cast<size_t>(index)]), QColor(Qt::red));
         QCOMPARE(window->controls().ETotalHebra->text(), groupedCount(6000));
     }

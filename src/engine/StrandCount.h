@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace zelvor {
+
 // The character count of the strand verification, done a piece at a time so that the window can show the counts
 // growing and stop between two pieces. The strand is read, never copied: it must outlive the count.
 class StrandCount
@@ -41,3 +43,5 @@ private:
     int m_position = 1;
     int m_end = 0;
 };
+
+} // namespace zelvor

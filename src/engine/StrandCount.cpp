@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace zelvor {
+
 namespace {
 
 constexpr int kNotCounted = -1;
@@ -48,3 +50,5 @@ int StrandCount::digits() const
 {
     return std::accumulate(m_counts.begin() + kLetters, m_counts.end(), 0);
 }
+
+} // namespace zelvor
