@@ -452,8 +452,8 @@ bool scanBlock(const ScanPlan& plan, int first, int last, HitKeys& keys, const s
     const auto* strand = reinterpret_cast<const unsigned char*>(plan.strand.data());
     ProbeBits probes[kMaxProbes];
 
-    // Anchors a = p + k·d for p in [first, last) and d in 1..maxSkip.
-    const long long lowest = first + k;
+    // Anchors a = p + k·d for p in [first, last) and d in minSkip..maxSkip.
+    const long long lowest = first + k * plan.minSkip;
     const long long highest = k == 0 ? last - 1 : std::min(n - 1, last - 1 + k * plan.maxSkip);
     const std::vector<int>& anchors = *plan.anchorPositions;
     for (auto it = std::lower_bound(anchors.begin(), anchors.end(), lowest); it != anchors.end() && *it <= highest;
@@ -462,12 +462,12 @@ bool scanBlock(const ScanPlan& plan, int first, int last, HitKeys& keys, const s
             return false;
         const long long a = *it;
         // The skips whose start a - k·d lies in the block and whose last letter lies in the strand.
-        long long dLow = 1;
+        long long dLow = plan.minSkip;
         long long dHigh = plan.maxSkip;
         if (k > 0) {
             dHigh = std::min(dHigh, (a - first) / k);
             if (a >= last)
-                dLow = (a - last) / k + 1;
+                dLow = std::max(dLow, (a - last) / k + 1);
         }
         if (tail > 0)
             dHigh = std::min(dHigh, (n - 1 - a) / tail);
