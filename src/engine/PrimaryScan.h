@@ -128,6 +128,10 @@ public:
         return true;
     }
 
+    bool counting() const { return m_counting; }
+    // Counts `hits` hits at once (a counter only).
+    void addCount(long long hits) { m_count += hits; }
+
     // The kept keys, increasing.
     std::vector<uint64_t> finish();
     // The hits a counter was given.
