@@ -34,6 +34,11 @@ struct TermProximity
     double lambda = 0;      // λ = n·P(T)
     double p = 1;           // 1 - e^(-λ), computed as -expm1(-λ); 1 when the term does not occur
 };
+// A matrix can show one strand position in two cells (its rows overlap when the skip is below 56), so a term can
+// occur in it although the strand holds fewer copies of a letter than the term needs. P(T) is then 0, and so are
+// λ and p: no permutation of the strand can spell the term at distinct positions. The score becomes infinite
+// rather than pretending the reading means nothing; with the shipped corpus this needs a term with more than 17
+// k's, so it stays a corner of tiny test strands.
 
 struct MatrixProximity
 {
