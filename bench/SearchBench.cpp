@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     zelvor::bench::registerModelBenchmarks();
     zelvor::bench::registerPrimaryBenchmarks();
     zelvor::bench::registerSecondaryBenchmarks();
+    zelvor::bench::registerStatsBenchmarks();
     zelvor::bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary();

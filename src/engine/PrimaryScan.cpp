@@ -236,6 +236,11 @@ struct AnchorHits
     // Adds the hits among the set bits of `mask`, bit j meaning skip d0 + j. Returns false when the keys are full.
     bool add(uint64_t mask, long long d0) const
     {
+        // A count needs no key: when no letter is left to check, every surviving skip is a hit.
+        if (checkCount == 0 && keys.counting()) {
+            keys.addCount(bitCount(mask));
+            return true;
+        }
         while (mask) {
             const long long d = d0 + std::countr_zero(mask);
             mask &= mask - 1;
@@ -279,7 +284,32 @@ __attribute__((target("avx2"), always_inline)) inline __m256i lanes256(const uns
     return _mm256_or_si256(_mm256_srlv_epi64(low, right), _mm256_sllv_epi64(high, left));
 }
 
-// Eight 64-bit lanes per step; lane l holds the bits of skips d0 + 64·l .. d0 + 64·l + 63.
+// The number of set bits of each 64-bit lane: a 4-bit table lookup per nibble, summed per lane.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i laneBitCounts512(__m512i bits)
+{
+    // Bytes 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 in every 16 (GCC 12 warns on its own broadcast).
+    const long long low8 = 0x0302020102010100;
+    const long long high8 = 0x0403030203020201;
+    const __m512i table = _mm512_set4_epi64(high8, low8, high8, low8);
+    const __m512i nibble = _mm512_set1_epi8(0x0f);
+    const __m512i low = _mm512_shuffle_epi8(table, _mm512_and_si512(bits, nibble));
+    const __m512i high = _mm512_shuffle_epi8(table, _mm512_and_si512(_mm512_srli_epi16(bits, 4), nibble));
+    return _mm512_sad_epu8(_mm512_add_epi8(low, high), _mm512_setzero_si512());
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i laneBitCounts256(__m256i bits)
+{
+    const __m256i table = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1, 2,
+                                           2, 3, 2, 3, 3, 4);
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    const __m256i low = _mm256_shuffle_epi8(table, _mm256_and_si256(bits, nibble));
+    const __m256i high = _mm256_shuffle_epi8(table, _mm256_and_si256(_mm256_srli_epi16(bits, 4), nibble));
+    return _mm256_sad_epu8(_mm256_add_epi8(low, high), _mm256_setzero_si256());
+}
+
+// Eight 64-bit lanes per step; lane l holds the bits of skips d0 + 64·l .. d0 + 64·l + 63. With `Count` (a
+// counter, no letter left to check) the set bits are summed instead of handed over one by one.
+template <bool Count>
 __attribute__((target("avx512f,avx512bw"))) bool stepsAvx512(const ProbeBits* probes, int count, long long d0,
                                                              long long dHigh, const AnchorHits& hits)
 {
@@ -289,6 +319,7 @@ __attribute__((target("avx512f,avx512bw"))) bool stepsAvx512(const ProbeBits* pr
         right[i] = _mm512_set1_epi64(probes[i].shift);
         left[i] = _mm512_set1_epi64(64 - probes[i].shift);
     }
+    __m512i counted = _mm512_setzero_si512();
     for (size_t offset = 0; d0 <= dHigh; d0 += 512, offset += 64) {
         __m512i mask = lanes512(probes[0].bytes + offset, right[0], left[0]);
         for (int i = 1; i < count; ++i)
@@ -300,6 +331,10 @@ __attribute__((target("avx512f,avx512bw"))) bool stepsAvx512(const ProbeBits* pr
                                                            laneLimit(remaining - 192), laneLimit(remaining - 128),
                                                            laneLimit(remaining - 64), laneLimit(remaining)));
         }
+        if constexpr (Count) {
+            counted = _mm512_add_epi64(counted, laneBitCounts512(mask));
+            continue;
+        }
         if (!_mm512_test_epi64_mask(mask, mask))
             continue;
         alignas(64) uint64_t words[8];
@@ -309,9 +344,18 @@ __attribute__((target("avx512f,avx512bw"))) bool stepsAvx512(const ProbeBits* pr
                 return false;
         }
     }
+    if constexpr (Count) {
+        alignas(64) uint64_t sums[8];
+        _mm512_store_si512(sums, counted);
+        uint64_t total = 0;
+        for (uint64_t sum : sums)
+            total += sum;
+        hits.keys.addCount(static_cast<long long>(total));
+    }
     return true;
 }
 
+template <bool Count>
 __attribute__((target("avx2"))) bool stepsAvx2(const ProbeBits* probes, int count, long long d0, long long dHigh,
                                                const AnchorHits& hits)
 {
@@ -321,6 +365,7 @@ __attribute__((target("avx2"))) bool stepsAvx2(const ProbeBits* probes, int coun
         right[i] = _mm256_set1_epi64x(probes[i].shift);
         left[i] = _mm256_set1_epi64x(64 - probes[i].shift);
     }
+    __m256i counted = _mm256_setzero_si256();
     for (size_t offset = 0; d0 <= dHigh; d0 += 256, offset += 32) {
         __m256i mask = lanes256(probes[0].bytes + offset, right[0], left[0]);
         for (int i = 1; i < count; ++i)
@@ -330,6 +375,10 @@ __attribute__((target("avx2"))) bool stepsAvx2(const ProbeBits* probes, int coun
             mask = _mm256_and_si256(mask, _mm256_set_epi64x(laneLimit(remaining - 192), laneLimit(remaining - 128),
                                                             laneLimit(remaining - 64), laneLimit(remaining)));
         }
+        if constexpr (Count) {
+            counted = _mm256_add_epi64(counted, laneBitCounts256(mask));
+            continue;
+        }
         if (_mm256_testz_si256(mask, mask))
             continue;
         alignas(32) uint64_t words[4];
@@ -338,6 +387,11 @@ __attribute__((target("avx2"))) bool stepsAvx2(const ProbeBits* probes, int coun
             if (!hits.add(words[l], d0 + 64 * l))
                 return false;
         }
+    }
+    if constexpr (Count) {
+        alignas(32) uint64_t sums[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums), counted);
+        hits.keys.addCount(static_cast<long long>(sums[0] + sums[1] + sums[2] + sums[3]));
     }
     return true;
 }
@@ -376,13 +430,16 @@ bool stepsPortable(const ProbeBits* probes, int count, long long d0, long long d
     return true;
 }
 
-WideSteps stepsFor(const ScanPlan& plan)
+// `counting`: the hits are only counted and no letter is left to check, so the wide kernels sum their masks.
+WideSteps stepsFor(const ScanPlan& plan, bool counting)
 {
 #ifdef ZELVOR_WIDE_SCAN
     if (plan.kernel == ScanKernel::Avx512)
-        return stepsAvx512;
+        return counting ? stepsAvx512<true> : stepsAvx512<false>;
     if (plan.kernel == ScanKernel::Avx2)
-        return stepsAvx2;
+        return counting ? stepsAvx2<true> : stepsAvx2<false>;
+#else
+    (void)counting;
 #endif
     switch (std::min(groupFor(plan), 4)) {
     case 1:
@@ -444,7 +501,7 @@ const char* scanKernelName(ScanKernel kernel)
 bool scanBlock(const ScanPlan& plan, int first, int last, HitKeys& keys, const std::atomic<bool>& stop,
                const std::atomic<bool>* cancel)
 {
-    const WideSteps steps = stepsFor(plan);
+    const WideSteps steps = stepsFor(plan, keys.counting() && plan.checks.empty());
     const long long n = static_cast<long long>(plan.strand.size());
     const long long k = plan.anchor;
     const long long tail = plan.termLength - 1 - k;
@@ -452,8 +509,8 @@ bool scanBlock(const ScanPlan& plan, int first, int last, HitKeys& keys, const s
     const auto* strand = reinterpret_cast<const unsigned char*>(plan.strand.data());
     ProbeBits probes[kMaxProbes];
 
-    // Anchors a = p + k·d for p in [first, last) and d in 1..maxSkip.
-    const long long lowest = first + k;
+    // Anchors a = p + k·d for p in [first, last) and d in minSkip..maxSkip.
+    const long long lowest = first + k * plan.minSkip;
     const long long highest = k == 0 ? last - 1 : std::min(n - 1, last - 1 + k * plan.maxSkip);
     const std::vector<int>& anchors = *plan.anchorPositions;
     for (auto it = std::lower_bound(anchors.begin(), anchors.end(), lowest); it != anchors.end() && *it <= highest;
@@ -462,12 +519,12 @@ bool scanBlock(const ScanPlan& plan, int first, int last, HitKeys& keys, const s
             return false;
         const long long a = *it;
         // The skips whose start a - k·d lies in the block and whose last letter lies in the strand.
-        long long dLow = 1;
+        long long dLow = plan.minSkip;
         long long dHigh = plan.maxSkip;
         if (k > 0) {
             dHigh = std::min(dHigh, (a - first) / k);
             if (a >= last)
-                dLow = (a - last) / k + 1;
+                dLow = std::max(dLow, (a - last) / k + 1);
         }
         if (tail > 0)
             dHigh = std::min(dHigh, (n - 1 - a) / tail);

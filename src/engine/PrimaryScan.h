@@ -74,6 +74,7 @@ struct ScanPlan
     std::string_view strand;
     int termLength = 0;
     int anchor = 0;                                    // 0-based index of the anchor letter in the searched form
+    long long minSkip = 1;                             // smallest skip tried
     long long maxSkip = 0;                             // largest skip tried: maxDistance - 1, at most N
     const std::vector<int>* anchorPositions = nullptr; // 0-based, increasing
     // Planes of the rarest other letters, rarest first: the plane of letter m has stride |m - anchor| and reads
@@ -88,11 +89,18 @@ struct ScanPlan
 };
 
 // The hits of a block of start positions, as keys (p << 32 | d) with 0-based p: at most `limit` of them, the
-// smallest. With the first letter as anchor they are found in order and the scan stops at the limit.
+// smallest. With the first letter as anchor they are found in order and the scan stops at the limit. A counter
+// keeps no key, only the number of hits.
 class HitKeys
 {
 public:
     explicit HitKeys(size_t limit, bool ordered) : m_limit(limit), m_ordered(ordered) {}
+    static HitKeys counter()
+    {
+        HitKeys keys(0, false);
+        keys.m_counting = true;
+        return keys;
+    }
 
     static uint64_t key(long long start, long long skip)
     {
@@ -104,6 +112,10 @@ public:
     // Returns false when the block needs no more hits.
     bool add(uint64_t key)
     {
+        if (m_counting) {
+            ++m_count;
+            return true;
+        }
         if (m_ordered) {
             m_keys.push_back(key);
             return m_keys.size() < m_limit;
@@ -116,14 +128,22 @@ public:
         return true;
     }
 
+    bool counting() const { return m_counting; }
+    // Counts `hits` hits at once (a counter only).
+    void addCount(long long hits) { m_count += hits; }
+
     // The kept keys, increasing.
     std::vector<uint64_t> finish();
+    // The hits a counter was given.
+    long long count() const { return m_count; }
 
 private:
     void keepSmallest();
 
     size_t m_limit;
     bool m_ordered;
+    bool m_counting = false;
+    long long m_count = 0;
     uint64_t m_ceiling = UINT64_MAX;
     std::vector<uint64_t> m_keys;
 };

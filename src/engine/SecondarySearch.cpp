@@ -7,6 +7,7 @@
 
 #include "LetterMask.h"
 #include "Matrix.h"
+#include "MergeTail.h"
 #include "OrderedBlocks.h"
 #include "SearchTuning.h"
 
@@ -53,7 +54,8 @@ bool isCentred(int start, int step, int length, const CentreBand& band)
 }
 
 // The shortest step wins, a later one wins ties, and a vertical one (step 56) holds its place against everything
-// but step 1 and other verticals.
+// but step 1 and other verticals. SecondarySearchReference.cpp keeps its own copy of these rules on purpose: the
+// differential test compares the two searches, and a mistake in one shared copy would show in both and hide.
 void weigh(BestCandidate& best, const MatrixHit& candidate, int length, const CentreBand& band)
 {
     if (candidate.step == kMatrixColumns)
@@ -243,101 +245,137 @@ public:
     }
 
 private:
+    // One pass over the current matrix: its plan and what the weighing has reached.
+    struct PassScan
+    {
+        const TermPlan::Pass& pass;
+        const SmallDivisor& byAnchor;
+        BestCandidate& best;
+        int index;    // of the matrix
+        int relevant; // relevantStep(best), kept up to date
+        // The rarest checked letter, tested first: most candidates fail there.
+        int quickIndex;
+        char quickLetter;
+    };
+
     // The candidates in the loop's order: passes, then start cells, then steps. With `First`, the first one is the
     // occurrence; otherwise each is weighed, skipping those that cannot change the weighing.
     template <bool First> std::optional<MatrixHit> searchPasses(int index)
     {
-        const int n = static_cast<int>(m_matrix.size());
-        const int last = m_plan.length - 1;
         BestCandidate best;
         for (size_t p = 0; p < m_plan.passes.size(); ++p) {
             const TermPlan::Pass& pass = m_plan.passes[p];
-            const SmallDivisor& byAnchor = m_byAnchor[p];
-            const int k = pass.anchor;
             // The loop starts the reverse pass with no vertical taken but keeps the limit.
             best.verticalTaken = false;
-            int relevant = relevantStep(best);
-            // The largest step worth looking at from start s.
-            const auto stepBound = [&](int longest) {
-                return First ? longest : std::min(longest, std::max(relevant, kMatrixColumns));
-            };
-            // Weighs (or takes) the candidate (s, t); true when it is the occurrence. Most candidates fail at the
-            // rarest checked letter, tested first.
-            const char* cells = m_matrix.data(); // cell c is cells[c - 1]
-            const int quickIndex = pass.checks.empty() ? 0 : pass.checks.front().index;
-            const char quickLetter = pass.checks.empty() ? pass.letters[0] : pass.checks.front().letter;
-            const auto consider = [&](int s, int t) {
-                if (cells[s - 1 + quickIndex * t] != quickLetter)
-                    return false;
-                if (!First && t > relevant && t != kMatrixColumns)
-                    return false;
-                if (!matches(pass, s, t) || !Mira_Lineal(s, t, m_plan.length))
-                    return false;
-                m_candidate = {index, pass.reverse, s, t};
-                if (First)
-                    return true;
-                weigh(best, m_candidate, m_plan.length, m_plan.band);
-                relevant = relevantStep(best);
-                return false;
-            };
-            m_listed = false;
-            int startsSeen = 0;
-            // Start cells s (1-based) are the bits s - 1 of the first letter's mask, up to n - last.
-            for (size_t w = 0; w < m_words && static_cast<int>(64 * w) + 1 + last <= n; ++w) {
-                for (uint64_t starts = mask(pass.startSlot, w); starts; starts &= starts - 1) {
-                    const int s = static_cast<int>(64 * w) + std::countr_zero(starts) + 1;
-                    if (s + last > n)
-                        break;
-                    const int longest =
-                        std::min(kMaximumStep - 1, m_byLast.divide(static_cast<unsigned>(n - s)).quotient);
-                    if (startsSeen++ < pass.earlyStarts) {
-                        // The anchor cells a = s + k·t for t = 1..longest are the mask bits b = a - 1 with
-                        // b ≡ s - 1 (mod k); within word `word` those are the bits j ≡ (s - 1 - 64·word) (mod k).
-                        const int from = s - 1 + k;
-                        int word = from / 64;
-                        size_t residue = byAnchor.divide(static_cast<unsigned>(s - 1)).remainder;
-                        residue = (residue + static_cast<size_t>(k) -
-                                   byAnchor.divide(static_cast<unsigned>(64 * word)).remainder) %
-                                  static_cast<size_t>(k);
-                        for (; word <= (s - 1 + k * stepBound(longest)) / 64; ++word) {
-                            const int first = 64 * word;
-                            uint64_t anchors =
-                                mask(pass.anchorSlot, static_cast<size_t>(word)) & pass.residues[residue];
-                            residue =
-                                residue >= pass.wordShift ? residue - pass.wordShift : residue + k - pass.wordShift;
-                            if (first < from)
-                                anchors &= ~uint64_t{0} << (from - first);
-                            for (; anchors; anchors &= anchors - 1) {
-                                const int t = pass.exactSteps(first + std::countr_zero(anchors) - (s - 1));
-                                if (t > stepBound(longest))
-                                    break;
-                                if (consider(s, t))
-                                    return m_candidate;
-                            }
-                        }
-                    } else {
-                        // The anchor cells of the residue of s, as quotients a / k: t = a / k - s / k.
-                        listAnchors(pass, byAnchor);
-                        const auto [base, residue] = byAnchor.divide(static_cast<unsigned>(s));
-                        const int* q = m_quotients.data() + m_cursor[residue];
-                        const int* end = m_quotients.data() + m_classEnd[residue];
-                        while (q != end && *q <= base)
-                            ++q;
-                        m_cursor[residue] = static_cast<int>(q - m_quotients.data());
-                        for (; q != end; ++q) {
-                            const int t = *q - base;
-                            if (t > stepBound(longest))
-                                break;
-                            if (consider(s, t))
-                                return m_candidate;
-                        }
-                    }
-                }
-            }
+            PassScan scan{pass,
+                          m_byAnchor[p],
+                          best,
+                          index,
+                          relevantStep(best),
+                          pass.checks.empty() ? 0 : pass.checks.front().index,
+                          pass.checks.empty() ? pass.letters[0] : pass.checks.front().letter};
+            if (scanStarts<First>(scan))
+                return m_candidate;
         }
         if (best.have)
             return best.hit;
         return std::nullopt;
+    }
+
+    // Start cells s (1-based) are the bits s - 1 of the first letter's mask, up to n - (length - 1). Returns true
+    // when `First` took a candidate.
+    template <bool First> bool scanStarts(PassScan& scan)
+    {
+        const int n = static_cast<int>(m_matrix.size());
+        const int last = m_plan.length - 1;
+        m_listed = false;
+        int startsSeen = 0;
+        for (size_t w = 0; w < m_words && static_cast<int>(64 * w) + 1 + last <= n; ++w) {
+            for (uint64_t starts = mask(scan.pass.startSlot, w); starts; starts &= starts - 1) {
+                const int s = static_cast<int>(64 * w) + std::countr_zero(starts) + 1;
+                if (s + last > n)
+                    break;
+                const int longest = std::min(kMaximumStep - 1, m_byLast.divide(static_cast<unsigned>(n - s)).quotient);
+                const bool taken = startsSeen++ < scan.pass.earlyStarts ? stepsFromMask<First>(scan, s, longest)
+                                                                        : stepsFromList<First>(scan, s, longest);
+                if (taken)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The largest step worth looking at from a start whose longest fitting step is `longest`.
+    template <bool First> int stepBound(const PassScan& scan, int longest) const
+    {
+        return First ? longest : std::min(longest, std::max(scan.relevant, kMatrixColumns));
+    }
+
+    // The steps of start s read straight from the anchor's mask: the anchor cells a = s + k·t for t = 1..longest
+    // are the mask bits b = a - 1 with b ≡ s - 1 (mod k); within word `word` those are the bits
+    // j ≡ (s - 1 - 64·word) (mod k).
+    template <bool First> bool stepsFromMask(PassScan& scan, int s, int longest)
+    {
+        const TermPlan::Pass& pass = scan.pass;
+        const int k = pass.anchor;
+        const int from = s - 1 + k;
+        int word = from / 64;
+        size_t residue = scan.byAnchor.divide(static_cast<unsigned>(s - 1)).remainder;
+        residue =
+            (residue + static_cast<size_t>(k) - scan.byAnchor.divide(static_cast<unsigned>(64 * word)).remainder) %
+            static_cast<size_t>(k);
+        for (; word <= (s - 1 + k * stepBound<First>(scan, longest)) / 64; ++word) {
+            const int first = 64 * word;
+            uint64_t anchors = mask(pass.anchorSlot, static_cast<size_t>(word)) & pass.residues[residue];
+            residue = residue >= pass.wordShift ? residue - pass.wordShift : residue + k - pass.wordShift;
+            if (first < from)
+                anchors &= ~uint64_t{0} << (from - first);
+            for (; anchors; anchors &= anchors - 1) {
+                const int t = pass.exactSteps(first + std::countr_zero(anchors) - (s - 1));
+                if (t > stepBound<First>(scan, longest))
+                    break;
+                if (consider<First>(scan, s, t))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The steps of start s from the anchor cells of the residue of s, as quotients a / k: t = a / k - s / k.
+    template <bool First> bool stepsFromList(PassScan& scan, int s, int longest)
+    {
+        listAnchors(scan.pass, scan.byAnchor);
+        const auto [base, residue] = scan.byAnchor.divide(static_cast<unsigned>(s));
+        const int* q = m_quotients.data() + m_cursor[residue];
+        const int* end = m_quotients.data() + m_classEnd[residue];
+        while (q != end && *q <= base)
+            ++q;
+        m_cursor[residue] = static_cast<int>(q - m_quotients.data());
+        for (; q != end; ++q) {
+            const int t = *q - base;
+            if (t > stepBound<First>(scan, longest))
+                break;
+            if (consider<First>(scan, s, t))
+                return true;
+        }
+        return false;
+    }
+
+    // Weighs (or, with `First`, takes) the candidate (s, t); true when it is the occurrence.
+    template <bool First> bool consider(PassScan& scan, int s, int t)
+    {
+        if (m_matrix[static_cast<size_t>(s - 1 + scan.quickIndex * t)] != scan.quickLetter)
+            return false;
+        if (!First && t > scan.relevant && t != kMatrixColumns)
+            return false;
+        if (!matches(scan.pass, s, t) || !Mira_Lineal(s, t, m_plan.length))
+            return false;
+        m_candidate = {scan.index, scan.pass.reverse, s, t};
+        if (First)
+            return true;
+        weigh(scan.best, m_candidate, m_plan.length, m_plan.band);
+        scan.relevant = relevantStep(scan.best);
+        return false;
     }
 
     // Lists the anchor cells of the matrix once per pass, grouped by their residue a % k, as quotients a / k
@@ -475,32 +513,18 @@ SecondaryResult secondarySearchTuned(const LineList& matrices, const SecondaryQu
         }
         return hits;
     };
+    const MergeTail tail(progress, tuning.afterBlock);
     auto merge = [&](int block, std::vector<MatrixHit>&& hits) {
-        for (const MatrixHit& hit : hits) {
-            if (result.hits.size() >= static_cast<size_t>(kMaxHits))
-                break;
-            result.hits.push_back(hit);
-        }
-        result.capped = result.hits.size() >= static_cast<size_t>(kMaxHits);
+        result.capped = MergeTail::keepUpToCap(result.hits, hits, [](const MatrixHit& hit) { return hit; });
         // The loop stops right after the matrix of the 5000th occurrence.
         const int lastSearched =
             result.capped ? result.hits.back().matrixIndex : std::min(lines, (block + 1) * blockSize) - 1;
-        if (progress)
-            progress->report(lastSearched + 1, static_cast<int>(result.hits.size()));
-        if (tuning.afterBlock)
-            tuning.afterBlock(block + 1);
-        if (result.capped)
-            return false;
-        if (progress && progress->cancelRequested()) {
-            result.cancelled = true;
-            return false;
-        }
-        return true;
+        return tail.goOn(block + 1, lastSearched + 1, static_cast<long long>(result.hits.size()), result.capped,
+                         result.cancelled);
     };
     const int merged =
         mergeBlocksInOrder<std::vector<MatrixHit>>(blocks, searchThreads(tuning.threads), compute, merge);
-    if (merged < blocks && !result.capped)
-        result.cancelled = true;
+    result.cancelled = MergeTail::cancelledAtEnd(merged, blocks, result.capped, result.cancelled);
     return result;
 }
 

@@ -30,7 +30,9 @@ bool isCentred(int start, int step, int length, const CentreBand& band)
 }
 
 // Weighs a candidate under "Más Corta." / "Más Corta Centrada": the shortest step wins, a later one wins ties,
-// and a vertical one (step 56) holds its place against everything but step 1 and other verticals.
+// and a vertical one (step 56) holds its place against everything but step 1 and other verticals. The fast search
+// (SecondarySearch.cpp) has its own copy on purpose: this loop is what the differential test holds it to, so the
+// two must not share a mistake.
 void weigh(BestCandidate& best, const MatrixHit& candidate, int length, const CentreBand& band)
 {
     if (candidate.step == kMatrixColumns)

@@ -1,0 +1,319 @@
+// The ledger of trials: SHA-256, lines written and read back at full precision, the chain that reveals edited,
+// removed or inserted lines, and the refusal to append to a ledger that does not verify.
+
+#include "Ledger.h"
+#include "Sha256.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zelvor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + '\n';
+    return bytes;
+}
+
+// A folder of its own for each test, removed afterwards.
+class LedgerFiles : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("zelvor-ledger-" + std::to_string(getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path file(const std::string& name = "ensayos.jsonl") const { return m_folder / name; }
+
+    fs::path m_folder;
+};
+
+LedgerEntry termEntry(const std::string& term, double p)
+{
+    LedgerEntry entry;
+    entry.time = "2024-06-11T09:30:05Z";
+    entry.strandSha256 = sha256Hex("abcabcabca");
+    entry.kind = TrialKind::Termino;
+    entry.terms = {term};
+    entry.direction = Direction::Completa;
+    entry.minSkip = 2;
+    entry.maxDistance = 25000;
+    entry.transformation = TermType::Normal;
+    entry.statistic = "X";
+    entry.value = 4;
+    entry.p = p;
+    return entry;
+}
+
+LedgerEntry matrixEntry()
+{
+    LedgerEntry entry = termEntry("tora", 0.0123);
+    entry.kind = TrialKind::Matriz;
+    entry.terms = {"tora", "dios", "a\xF1o"}; // año, in Windows-1252
+    entry.direction = Direction::Inversa;
+    entry.transformation = TermType::SinVoc;
+    entry.statistic = "score";
+    entry.value = 0.1 + 0.2; // 0.30000000000000004: every digit must survive
+    entry.p = 1e-300;
+    entry.pCharged = 5e-297;
+    entry.hits = 5000;
+    return entry;
+}
+
+LedgerEntry controlEntry()
+{
+    LedgerEntry entry = termEntry("moises", 1.0 / 1001.0);
+    entry.kind = TrialKind::Control;
+    entry.control = "letras";
+    entry.controlRuns = 1000;
+    entry.minSkip = 1;
+    entry.transformation = TermType::AZ;
+    return entry;
+}
+
+void expectSameEntry(const LedgerEntry& read, const LedgerEntry& written)
+{
+    EXPECT_EQ(read.time, written.time);
+    EXPECT_EQ(read.strandSha256, written.strandSha256);
+    EXPECT_EQ(read.kind, written.kind);
+    EXPECT_EQ(read.terms, written.terms);
+    EXPECT_EQ(read.direction, written.direction);
+    EXPECT_EQ(read.minSkip, written.minSkip);
+    EXPECT_EQ(read.maxDistance, written.maxDistance);
+    EXPECT_EQ(read.transformation, written.transformation);
+    EXPECT_EQ(read.statistic, written.statistic);
+    EXPECT_EQ(read.value, written.value); // exactly: full double precision
+    EXPECT_EQ(read.p, written.p);
+    EXPECT_EQ(read.pCharged, written.pCharged);
+    EXPECT_EQ(read.hits, written.hits);
+    EXPECT_EQ(read.control, written.control);
+    EXPECT_EQ(read.controlRuns, written.controlRuns);
+}
+
+// --- SHA-256 ------------------------------------------------------------------------------------------------------
+
+TEST(Sha256, KnownDigests)
+{
+    // FIPS 180-2 examples.
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+// --- Writing and reading ------------------------------------------------------------------------------------------
+
+TEST_F(LedgerFiles, EntriesComeBackAsWrittenWithTheirChain)
+{
+    const std::vector<LedgerEntry> written = {termEntry("moises", 0.018988156876153809), matrixEntry(), controlEntry()};
+    for (const LedgerEntry& entry : written)
+        ASSERT_EQ(appendLedgerEntry(file(), entry).status, LedgerStatus::Ok);
+
+    const LedgerCheck check = readLedger(file());
+    ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    ASSERT_EQ(check.entries.size(), written.size());
+    for (size_t i = 0; i < written.size(); ++i)
+        expectSameEntry(check.entries[i], written[i]);
+
+    const std::vector<std::string> lines = linesOf(readBytes(file()));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(check.entries[0].prev, std::string(64, '0'));
+    EXPECT_EQ(check.entries[1].prev, sha256Hex(lines[0]));
+    EXPECT_EQ(check.entries[2].prev, sha256Hex(lines[1]));
+    EXPECT_EQ(check.lastDigest, sha256Hex(lines[2]));
+}
+
+TEST_F(LedgerFiles, ALineIsPlainUtf8JsonWithItsFieldsInOrder)
+{
+    ASSERT_EQ(appendLedgerEntry(file(), matrixEntry()).status, LedgerStatus::Ok);
+    const std::string bytes = readBytes(file());
+    EXPECT_EQ(bytes, ledgerLine(matrixEntry(), std::string(64, '0')) + "\n");
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    const std::string expected =
+        R"({"time":"2024-06-11T09:30:05Z","strand_sha256":")" + sha256Hex("abcabcabca") +
+        R"(","kind":"matriz","terms":["tora","dios","año"],"direction":"Inversa","d_min":2,"max_distance":25000,)"
+        R"("transformation":"Sin Voc.","statistic":"score","value":0.30000000000000004,"p":1e-300,)"
+        R"("p_charged":5e-297,"hits":5000,"prev":"0000000000000000000000000000000000000000000000000000000000000000"})"
+        "\n";
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(LedgerFiles, ANumberThatIsNotFiniteIsWrittenAsNull)
+{
+    LedgerEntry entry = termEntry("dios", 0.5);
+    entry.value = std::numeric_limits<double>::infinity();
+    ASSERT_EQ(appendLedgerEntry(file(), entry).status, LedgerStatus::Ok);
+    EXPECT_NE(readBytes(file()).find(R"("value":null)"), std::string::npos);
+    const LedgerCheck check = readLedger(file());
+    ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    EXPECT_TRUE(std::isnan(check.entries.at(0).value));
+}
+
+TEST_F(LedgerFiles, AnEntryWithoutTimeIsStampedNow)
+{
+    LedgerEntry entry = termEntry("dios", 0.5);
+    entry.time.clear();
+    const LedgerCheck check = appendLedgerEntry(file(), entry);
+    ASSERT_EQ(check.status, LedgerStatus::Ok);
+    EXPECT_TRUE(std::regex_match(check.entries.at(0).time, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
+        << check.entries.at(0).time;
+}
+
+TEST_F(LedgerFiles, AMissingLedgerIsEmpty)
+{
+    const LedgerCheck check = readLedger(file());
+    EXPECT_EQ(check.status, LedgerStatus::Ok);
+    EXPECT_TRUE(check.entries.empty());
+    EXPECT_EQ(check.lastDigest, std::string(64, '0'));
+}
+
+TEST_F(LedgerFiles, ALineEditedByACrLfEditorStillVerifies)
+{
+    ASSERT_EQ(appendLedgerEntry(file(), termEntry("dios", 0.5)).status, LedgerStatus::Ok);
+    ASSERT_EQ(appendLedgerEntry(file(), controlEntry()).status, LedgerStatus::Ok);
+    std::string crlf;
+    for (const std::string& line : linesOf(readBytes(file())))
+        crlf += line + "\r\n";
+    writeBytes(file(), crlf);
+    const LedgerCheck check = readLedger(file());
+    EXPECT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    EXPECT_EQ(check.entries.size(), 2u);
+}
+
+TEST_F(LedgerFiles, AppendingWhereNothingCanBeWrittenFails)
+{
+    const LedgerCheck check = appendLedgerEntry(m_folder / "no-such-folder" / "ensayos.jsonl", termEntry("a", 1));
+    EXPECT_EQ(check.status, LedgerStatus::CannotWrite);
+}
+
+// --- Damage -------------------------------------------------------------------------------------------------------
+
+struct Damage
+{
+    const char* name;
+    std::function<void(std::vector<std::string>&)> apply; // to the lines of a good four-line ledger
+    LedgerStatus status;
+    int badLine;
+    bool terminated = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const Damage& damage)
+{
+    return out << damage.name;
+}
+
+void replaceFirst(std::string& text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+}
+
+const Damage kDamages[] = {
+    // The edited line still parses; the line after it no longer chains to it.
+    {"MiddleLineEdited", [](auto& lines) { replaceFirst(lines[1], "\"p\":", "\"p\":0.000"); },
+     LedgerStatus::BrokenChain, 3},
+    {"MiddleLineTermChanged", [](auto& lines) { replaceFirst(lines[2], "moises", "moisex"); },
+     LedgerStatus::BrokenChain, 4},
+    {"LineRemoved", [](auto& lines) { lines.erase(lines.begin() + 1); }, LedgerStatus::BrokenChain, 2},
+    {"LinesSwapped", [](auto& lines) { std::swap(lines[1], lines[2]); }, LedgerStatus::BrokenChain, 2},
+    {"LineRepeated", [](auto& lines) { lines.insert(lines.begin() + 2, lines[1]); }, LedgerStatus::BrokenChain, 3},
+    {"FirstLineChainsToSomething",
+     [](auto& lines) { replaceFirst(lines[0], std::string(64, '0'), "1" + std::string(63, '0')); },
+     LedgerStatus::BrokenChain, 1},
+    {"NotJson", [](auto& lines) { lines[1] = "this is not JSON"; }, LedgerStatus::BadLine, 2},
+    {"EmptyLine", [](auto& lines) { lines.insert(lines.begin() + 3, ""); }, LedgerStatus::BadLine, 4},
+    {"FieldMissing", [](auto& lines) { replaceFirst(lines[0], R"("kind":"termino",)", ""); }, LedgerStatus::BadLine, 1},
+    {"UnknownDirection", [](auto& lines) { replaceFirst(lines[1], "Inversa", "Diagonal"); }, LedgerStatus::BadLine, 2},
+    {"NumberAsText", [](auto& lines) { replaceFirst(lines[0], R"("d_min":2)", R"("d_min":"2")"); },
+     LedgerStatus::BadLine, 1},
+    {"LastLineCutShort", [](auto& lines) { lines[3].resize(lines[3].size() / 2); }, LedgerStatus::BadLine, 4, false},
+};
+
+class DamagedLedger : public LedgerFiles, public testing::WithParamInterface<Damage>
+{
+protected:
+    // Four good lines, damaged.
+    void writeDamaged()
+    {
+        for (const LedgerEntry& entry : {termEntry("dios", 0.5), matrixEntry(), controlEntry(), termEntry("ley", 1)})
+            ASSERT_EQ(appendLedgerEntry(file(), entry).status, LedgerStatus::Ok);
+        std::vector<std::string> lines = linesOf(readBytes(file()));
+        GetParam().apply(lines);
+        std::string bytes = joined(lines);
+        if (!GetParam().terminated)
+            bytes.pop_back();
+        writeBytes(file(), bytes);
+    }
+};
+
+TEST_P(DamagedLedger, TheFirstBadLineIsReported)
+{
+    writeDamaged();
+    const LedgerCheck check = readLedger(file());
+    EXPECT_EQ(check.status, GetParam().status) << check.message;
+    EXPECT_EQ(check.badLine, GetParam().badLine) << check.message;
+    EXPECT_FALSE(check.message.empty());
+    EXPECT_EQ(check.entries.size(), static_cast<size_t>(GetParam().badLine - 1));
+}
+
+TEST_P(DamagedLedger, AppendingIsRefusedAndANewFileIsNamed)
+{
+    writeDamaged();
+    const std::string before = readBytes(file());
+    const LedgerCheck refused = appendLedgerEntry(file(), termEntry("luz", 0.25));
+    EXPECT_EQ(refused.status, GetParam().status);
+    EXPECT_EQ(refused.badLine, GetParam().badLine);
+    EXPECT_EQ(readBytes(file()), before) << "a refused append wrote to the ledger";
+
+    const fs::path fresh = freshLedgerPath(file());
+    EXPECT_EQ(fresh, file("ensayos-2.jsonl"));
+    ASSERT_EQ(appendLedgerEntry(fresh, termEntry("luz", 0.25)).status, LedgerStatus::Ok);
+    EXPECT_EQ(readLedger(fresh).entries.size(), 1u);
+    EXPECT_EQ(freshLedgerPath(file()), file("ensayos-3.jsonl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedLedger, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zelvor
