@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The save dialog, whose default suffix follows the chosen filter.
