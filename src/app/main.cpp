@@ -2,9 +2,17 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
-    return runZelvor(application, QApplication::applicationDirPath());
+    // Qt has taken its own options (-platform and the like) out of the command line by now.
+    const std::optional<QString> matricesFile = matricesFileArgument(QApplication::arguments().mid(1));
+    if (!matricesFile) {
+        std::fputs(kZelvorUsage, stderr);
+        return 2;
+    }
+    return runZelvor(application, QApplication::applicationDirPath(), *matricesFile);
 }

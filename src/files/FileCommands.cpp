@@ -70,11 +70,23 @@ bool FileCommands::saveMatrices(const zelvor::SearchModel& model)
 
 std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString* chosen)
 {
-    const FileDialog dialog{
-        " Zelvor.  Abrir fichero  ( Cargar Matrices ).", "Matrices Zelvor ( *.amtz ) (*.amtz)", "amtz", {}};
-    const QString file = chooseOpenFile(dialog);
+    const QString file = askMatricesFile();
     if (file.isEmpty())
         return std::nullopt;
+    std::optional<std::vector<std::string>> lines = readMatricesFile(file);
+    if (lines && chosen)
+        *chosen = file;
+    return lines;
+}
+
+QString FileCommands::askMatricesFile()
+{
+    return chooseOpenFile(
+        {" Zelvor.  Abrir fichero  ( Cargar Matrices ).", "Matrices Zelvor ( *.amtz ) (*.amtz)", "amtz", {}});
+}
+
+std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QString& file)
+{
     const std::optional<std::string> bytes = zelvor::readBytes(file.toStdString());
     if (!bytes) {
         showError("Zelvor.   Error.", "No se puede leer el fichero " + file);
@@ -87,8 +99,6 @@ std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString
                   "Fichero de matrices da\u00f1ado: " + file + "\n" + Cp1252Text::toQt(check.message()));
         return std::nullopt;
     }
-    if (chosen)
-        *chosen = file;
     return lines;
 }
 

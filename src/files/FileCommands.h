@@ -40,6 +40,11 @@ public:
     // "Cargar Matrices": asks for a file and reads and checks it. Returns its lines, or nothing when the user
     // cancelled, the file was unreadable or damaged (the error box has then been shown).
     std::optional<std::vector<std::string>> chooseMatricesFile(QString* chosen);
+    // The open dialog of "Cargar Matrices" alone. Returns the chosen file, empty when cancelled.
+    QString askMatricesFile();
+    // Reads and checks a matrices file, however it was chosen. Returns its lines, or nothing when the file was
+    // unreadable or damaged (the error box has then been shown).
+    std::optional<std::vector<std::string>> readMatricesFile(const QString& file);
     // "Imprimir": the report through the print dialog. Returns whether it printed.
     bool printReport(const zelvor::SearchModel& model, const zelvor::ReportClock& clock);
 

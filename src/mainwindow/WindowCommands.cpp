@@ -100,8 +100,16 @@ void WindowCommands::loadMatrices()
 {
     if (m_search.isRunning())
         return;
-    QString file;
-    std::optional<std::vector<std::string>> lines = m_files.chooseMatricesFile(&file);
+    const QString file = m_files.askMatricesFile();
+    if (!file.isEmpty())
+        loadMatricesFile(file);
+}
+
+void WindowCommands::loadMatricesFile(const QString& file)
+{
+    if (m_search.isRunning())
+        return;
+    std::optional<std::vector<std::string>> lines = m_files.readMatricesFile(file);
     if (lines)
         m_search.replay(zelvor::replaySteps(*lines), file);
 }

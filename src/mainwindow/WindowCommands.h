@@ -36,7 +36,11 @@ public:
     void printReport();
     void saveReport();
     void saveMatrices();
+    // "Cargar Matrices": the open dialog, then loadMatricesFile.
     void loadMatrices();
+    // Reads, checks and replays a matrices file, as "Cargar Matrices" does with the file its dialog chose; a
+    // file that cannot be read or is damaged gets its error box and replays nothing.
+    void loadMatricesFile(const QString& file);
 
     FileCommands& files() { return m_files; }
     // Shows a window modally; tests replace it to look at the window instead of running its loop.

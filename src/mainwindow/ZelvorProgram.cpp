@@ -2,10 +2,13 @@
 
 #include "MainTexts.h"
 #include "TFormZelvor.h"
+#include "WindowCommands.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
-int runZelvor(QApplication& application, const QString& programFolder)
+int runZelvor(QApplication& application, const QString& programFolder, const QString& matricesFile)
 {
     QApplication::setApplicationName(MainTexts::kApplicationTitle);
     // Only the close dialog ends the program; closing a window never does by itself.
@@ -17,5 +20,22 @@ int runZelvor(QApplication& application, const QString& programFolder)
     QObject::connect(&form, &TFormZelvor::exitRequested, &application,
                      [](int exitCode) { QCoreApplication::exit(exitCode); });
     form.show();
+    if (!matricesFile.isEmpty()) {
+        // The replay searches the corpus, which the window loads when it first becomes active; that may not have
+        // happened yet, so it is loaded here first.
+        QTimer::singleShot(0, &form, [&form, matricesFile] {
+            form.FormActivate();
+            form.windows().loadMatricesFile(matricesFile);
+        });
+    }
     return QApplication::exec();
+}
+
+std::optional<QString> matricesFileArgument(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return QString();
+    if (arguments.size() > 1 || arguments.front().isEmpty() || arguments.front().startsWith('-'))
+        return std::nullopt;
+    return QFileInfo(arguments.front()).absoluteFilePath();
 }

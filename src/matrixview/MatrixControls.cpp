@@ -139,12 +139,17 @@ void buildButtons(QWidget* window, MatrixControls& c)
     strip->setGeometry(443, 400, 341, 34);
     strip->setStyleSheet(QStringLiteral("QFrame { background: %1; }").arg(kDarkBlue));
     c.BHistorico = button(strip, "BHistorico", " &Hist.", " Hist\u00f3rico ", 5);
+    // Printing and exporting share the print button's place, each as a picture button of half its width.
     c.BImprimir = button(strip, "BImprimir", {}, " Imprimir Matriz ", 72);
+    c.BImprimir->resize(29, 25);
     c.BImprimir->setIcon(window->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    c.BExportar = button(strip, "BExportar", {}, " Exportar Matriz ", 105);
+    c.BExportar->resize(29, 25);
+    c.BExportar->setIcon(window->style()->standardIcon(QStyle::SP_DialogSaveButton));
     c.BAnterior = button(strip, "BAnterior", "&Anterior", {}, 139);
     c.BSiguiente = button(strip, "BSiguiente", "S&iguiente", {}, 206);
     c.BSalir = button(strip, "BSalir", "&Salir", {}, 273);
-    for (QPushButton* command : {c.BHistorico, c.BImprimir, c.BAnterior, c.BSiguiente, c.BSalir})
+    for (QPushButton* command : {c.BHistorico, c.BImprimir, c.BExportar, c.BAnterior, c.BSiguiente, c.BSalir})
         command->setStyleSheet("QPushButton { background: #E0E0E0; color: black; }");
 }
 

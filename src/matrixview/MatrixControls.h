@@ -39,6 +39,7 @@ struct MatrixControls
 
     QPushButton* BHistorico = nullptr;
     QPushButton* BImprimir = nullptr;
+    QPushButton* BExportar = nullptr;
     QPushButton* BAnterior = nullptr;
     QPushButton* BSiguiente = nullptr;
     QPushButton* BSalir = nullptr;

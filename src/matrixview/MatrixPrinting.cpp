@@ -1,31 +1,25 @@
-// Printing the matrix window: its client area with the footer strip, scaled to one landscape page.
+// Printing and exporting the matrix window: both draw the matrix page of what the window shows.
 
+#include "MatrixPage.h"
 #include "TFormMatriz.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-
-constexpr int kClientHeight = 441;
-constexpr int kPrintedHeight = 562; // the footer strip below the buttons becomes part of the window
-
-QPixmap productLogo()
+// The strip below the window's client area that only the page shows: the title and the product logo, the
+// still picture beside the program (the animated one's resting frame).
+void TFormMatriz::showFooter()
 {
-    const QString file = QCoreApplication::applicationDirPath() + "/ApliGraf/Logo.png";
-    return QFileInfo::exists(file) ? QPixmap(file) : QPixmap();
+    m_c.PPiePagina->setText(m_title);
+    m_c.logo->setPixmap(QPixmap(QCoreApplication::applicationDirPath() + "/ApliGraf/Logo.png"));
 }
-
-} // namespace
 
 void TFormMatriz::BImprimirClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    m_c.PPiePagina->setText(m_title);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printTo(&printer);
@@ -34,22 +28,11 @@ void TFormMatriz::BImprimirClick()
 void TFormMatriz::printTo(QPrinter* printer)
 {
     printer->setPageOrientation(QPageLayout::Landscape);
-    m_c.PPiePagina->setText(m_title);
-    m_c.logo->setPixmap(productLogo());
-    setFixedSize(width(), kPrintedHeight);
-    m_c.Matriz->setFocus();
     QPainter painter(printer);
-    const QRect page = painter.viewport();
-    const double scale = std::min(double(page.width()) / width(), double(page.height()) / kPrintedHeight);
-    painter.scale(scale, scale);
-    render(&painter, QPoint(), QRegion(0, 0, width(), kClientHeight), QWidget::DrawChildren);
-    // The footer is drawn as text, so that the page keeps the title as searchable text.
-    painter.drawPixmap(m_c.footer->geometry().topLeft() + m_c.logo->geometry().topLeft(),
-                       m_c.logo->pixmap().scaled(m_c.logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    painter.setFont(m_c.PPiePagina->font());
-    painter.setPen(Qt::black);
-    const QRect footerText = m_c.PPiePagina->geometry().translated(m_c.footer->geometry().topLeft());
-    painter.drawText(footerText, Qt::AlignVCenter | Qt::AlignLeft, m_c.PPiePagina->text());
-    painter.end();
-    setFixedSize(width(), kClientHeight);
+    MatrixPage(picture()).render(painter, QRectF(painter.viewport()));
+}
+
+void TFormMatriz::BExportarClick()
+{
+    m_export.run(picture());
 }

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 TFormMatriz::TFormMatriz(zelvor::SearchModel& model, const QString& dateText, const QString& timeText, QWidget* parent)
-    : QDialog(parent), m_model(model)
+    : QDialog(parent), m_model(model), m_export(this)
 {
     setObjectName("FormMatriz");
     m_title = QStringLiteral(" Zelvor.     Matriz de Coincidencias. ") + "     " + dateText + "     " + timeText;
@@ -21,6 +21,7 @@ TFormMatriz::TFormMatriz(zelvor::SearchModel& model, const QString& dateText, co
     setAutoFillBackground(true);
     setStyleSheet("TFormMatriz { background: silver; }");
     m_c = buildMatrixControls(this);
+    showFooter();
     m_c.Matriz->viewport()->installEventFilter(this);
     m_c.Pc1->installEventFilter(this);
     m_c.Pc2->installEventFilter(this);
@@ -28,6 +29,7 @@ TFormMatriz::TFormMatriz(zelvor::SearchModel& model, const QString& dateText, co
     connect(m_c.BAnterior, &QPushButton::clicked, this, &TFormMatriz::BAnteriorClick);
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormMatriz::BSalirClick);
     connect(m_c.BImprimir, &QPushButton::clicked, this, &TFormMatriz::BImprimirClick);
+    connect(m_c.BExportar, &QPushButton::clicked, this, &TFormMatriz::BExportarClick);
     connect(m_c.BHistorico, &QPushButton::clicked, this, &TFormMatriz::BHistoricoClick);
     connect(m_c.Matriz, &QTableWidget::currentCellChanged, this, &TFormMatriz::showCursorCell);
     connect(m_c.Matriz, &QTableWidget::cellClicked, this, &TFormMatriz::showCursorCell);
@@ -229,6 +231,7 @@ void TFormMatriz::Pc2Click()
 
 void TFormMatriz::applyBackground(int modoFondo)
 {
+    m_modoFondo = modoFondo;
     const QString colour = modoFondo == 1 ? "#FFFFFF" : "#C0C0C0";
     m_c.Matriz->setStyleSheet(
         QStringLiteral("QTableWidget { background: %1; color: black; gridline-color: #808080; }").arg(colour));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "MatrixControls.h"
+#include "MatrixExportCommand.h"
 #include "MatrixLayout.h"
 #include "MatrixMarks.h"
+#include "MatrixPicture.h"
 
 #include <QDialog>
 
@@ -31,8 +33,13 @@ public:
     const MatrixControls& controls() const { return m_c; }
     zelvor::MatrixLayout layout() const;
 
-    // Draws the window with its footer, scaled to fit one landscape page of `printer`.
+    // What the window shows, for printing and exporting: the grid's letters and markers, the frame, the legend,
+    // the description fields and counters, and the footer with the title and the logo.
+    MatrixPicture picture() const;
+    // Draws the matrix page (MatrixPage) of picture() on one landscape page of `printer`, fitted to it.
     void printTo(QPrinter* printer);
+    // "Exportar"; the tests answer its dialog and error box.
+    MatrixExportCommand& exportCommand() { return m_export; }
 
     // Opens the history window; the tests replace it to avoid a modal loop.
     std::function<void()> openHistory;
@@ -42,6 +49,7 @@ public slots:
     void BAnteriorClick();
     void BSalirClick();
     void BImprimirClick();
+    void BExportarClick();
     void BHistoricoClick();
     void Pc1Click();
     void Pc2Click();
@@ -60,10 +68,13 @@ private:
     void showCursorCell();
     void applyBackground(int modoFondo);
     void updateNavigation();
+    void showFooter();
 
     zelvor::SearchModel& m_model;
     MatrixControls m_c;
     QString m_title;
+    MatrixExportCommand m_export;
+    int m_modoFondo = 2;
     int m_indiceMatriz = 0;
     int m_totalMatrices = 0;
     std::string m_matrixText; // of the matrix shown

@@ -3,6 +3,7 @@
 
 #include "LocaleTexts.h"
 #include "ModalAnswer.h"
+#include "TALed.h"
 #include "TFormCerrar.h"
 #include "TFormInicio.h"
 #include "WindowDriver.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -272,6 +274,108 @@ private slots:
         QCoreApplication::sendEvent(&form, &activation);
         QCOMPARE(messages.entries().size(), 1);
         QCOMPARE(form.findChild<QLabel*>("PConTora")->text(), QString("0"));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nothing") << QStringList{} << true << "";
+        QTest::newRow("absolute file") << QStringList{"/datos/run.amtz"} << true << "/datos/run.amtz";
+        QTest::newRow("relative file") << QStringList{"run.amtz"} << true << QDir::current().filePath("run.amtz");
+        QTest::newRow("two files") << QStringList{"a.amtz", "b.amtz"} << false << "";
+        QTest::newRow("an option") << QStringList{"--ayuda"} << false << "";
+        QTest::newRow("empty") << QStringList{""} << false << "";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, taken);
+        QFETCH(QString, file);
+        const std::optional<QString> matricesFile = matricesFileArgument(arguments);
+        QCOMPARE(matricesFile.has_value(), taken);
+        if (taken)
+            QCOMPARE(*matricesFile, file);
+    }
+
+    // A file given on the command line goes, once the start dialog is accepted, through the same reading,
+    // checking and replay as one chosen with "Cargar Matrices".
+    void aMatricesFileGivenAtStartIsReplayed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a saved run") << "saved"
+                                     << "";
+        QTest::newRow("missing") << "missing"
+                                 << "Zelvor.   Error.|No se puede leer el fichero ";
+        QTest::newRow("damaged") << "damaged"
+                                 << "Zelvor.   Error.|Fichero de matrices da\u00f1ado: ";
+    }
+
+    void aMatricesFileGivenAtStartIsReplayed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("run.amtz");
+        QStringList saved;
+        if (kind == "saved") {
+            WindowDriver window(TestCorpus::smallStrand());
+            window.search("CASA");
+            window.search("ASA", "BAceptar2");
+            window.form().windows().files().chooseSaveFile = [&](const FileCommands::FileDialog&) { return file; };
+            QTest::mouseClick(window.find<QAbstractButton>("BSalvarMa"), Qt::LeftButton);
+            for (int i = 0; i < window.hitList()->count(); ++i)
+                saved << window.hitList()->item(i)->text();
+            QVERIFY(!saved.isEmpty());
+        } else if (kind == "damaged") {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("01SIABC\r\n");
+        }
+
+        TestCorpus corpus(TestCorpus::smallStrand());
+        MessageLog messages;
+        QStringList replayed;
+        QString title;
+        QTimer guard; // ends the program's loop if the replay never ends
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(60000);
+        answerNextModal<TFormInicio>([&](TFormInicio* start) {
+            start->findChild<QPushButton*>("BAceptar")->click();
+            // Once the replay has ended (its lamp lit) or been refused, the window is read and left.
+            auto* poll = new QTimer;
+            poll->setInterval(10);
+            QObject::connect(poll, &QTimer::timeout, [&, poll] {
+                TFormZelvor* form = shownMainWindow();
+                if (!form || form->isSearchRunning())
+                    return;
+                if (!form->findChild<TALed*>("LedFichero")->value() && messages.entries().isEmpty())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                auto* hits = form->findChild<QListWidget*>("ListBuscar");
+                for (int i = 0; i < hits->count(); ++i)
+                    replayed << hits->item(i)->text();
+                title = form->windowTitle();
+                clickOnNextModal<TFormCerrar>("BAceptar");
+                form->findChild<QPushButton*>("BSalir")->click();
+            });
+            poll->start();
+        });
+        QCOMPARE(runZelvor(*qApp, corpus.folder(), file), 1);
+        if (error.isEmpty()) {
+            QCOMPARE(messages.entries(), QStringList());
+            QCOMPARE(replayed, saved);
+            QCOMPARE(title, " Zelvor.      Fichero ...   " + file);
+        } else {
+            QCOMPARE(messages.entries().size(), 1);
+            QVERIFY2(messages.entries().front().startsWith(error + file), qPrintable(messages.entries().front()));
+            QVERIFY(replayed.isEmpty());
+        }
     }
 
     // Every activation reads the file again: a corpus filled in the meantime is taken, and the error goes.

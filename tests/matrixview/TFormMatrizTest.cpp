@@ -1,4 +1,6 @@
 #include "TFormMatriz.h"
+#include "Colours.h"
+#include "PictureFiles.h"
 #include "ResultTexts.h"
 #include "SearchModel.h"
 #include "SearchedModel.h"
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 using zelvor::SearchModel;
+
+Q_DECLARE_METATYPE(PictureFormat)
 
 class TFormMatrizTest : public QObject
 {
@@ -44,6 +48,28 @@ private:
                  qPrintable(QStringLiteral("PC%1%2 is not over cell %3").arg(term).arg(letter).arg(cell)));
         const QTableWidgetItem* item = window.controls().Matriz->item((cell - 1) / 56, (cell - 1) % 56);
         QCOMPARE(label->text(), item->text());
+    }
+
+    // The colour the user sees over a grid cell: the marker on top there, or the grid's background.
+    static QColor shownColour(const TFormMatriz& window, int cell)
+    {
+        const QWidget* top = window.childAt(cellRect(window, cell).center());
+        for (int term = 1; term <= 10; ++term) {
+            for (const QLabel* marker : window.controls().markers[static_cast<size_t>(term - 1)]) {
+                if (marker == top)
+                    return Colours::termColour(term);
+            }
+        }
+        return window.controls().Matriz->styleSheet().contains("#FFFFFF") ? QColor(Qt::white)
+                                                                          : QColor(0xC0, 0xC0, 0xC0);
+    }
+
+    static QString gridRow(const TFormMatriz& window, int row)
+    {
+        QString letters;
+        for (int column = 0; column < 56; ++column)
+            letters += window.controls().Matriz->item(row, column)->text();
+        return letters;
     }
 
     static std::unique_ptr<TFormMatriz> open(SearchModel& model, int selected = 0)
@@ -234,6 +260,131 @@ private slots:
         QCOMPARE(text("PD1"), QString::number(*model.slot(1).savedDirect));
     }
 
+    void theExportButtonSitsBesideThePrintButton()
+    {
+        SearchModel model = searchedModel();
+        auto window = open(model);
+        const MatrixControls& c = window->controls();
+        QCOMPARE(window->size(), QSize(797, 441));
+        QVERIFY(c.BExportar->isVisible());
+        QCOMPARE(c.BExportar->toolTip(), QString(" Exportar Matriz "));
+        QCOMPARE(c.BExportar->parentWidget(), c.BImprimir->parentWidget());
+        QCOMPARE(c.BExportar->y(), c.BImprimir->y());
+        QCOMPARE(c.BExportar->height(), c.BImprimir->height());
+        QCOMPARE(c.BExportar->font(), c.BImprimir->font());
+        QCOMPARE(c.BExportar->styleSheet(), c.BImprimir->styleSheet());
+        QCOMPARE(c.BExportar->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!c.BExportar->icon().isNull());
+        // In the print button's old place, clear of both neighbours and inside the strip.
+        QVERIFY(c.BExportar->x() > c.BImprimir->geometry().right());
+        QVERIFY(c.BExportar->geometry().right() < c.BAnterior->x());
+        QCOMPARE(c.BImprimir->x(), 72);
+        QCOMPARE(c.BAnterior->x(), 139);
+        QVERIFY(c.BExportar->parentWidget()->rect().contains(c.BExportar->geometry()));
+    }
+
+    void exportsTheMatrixAsShown_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<PictureFormat>("format");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("png") << 0 << PictureFormat::Png << false;
+        QTest::newRow("svg") << 1 << PictureFormat::Svg << true;
+        QTest::newRow("pdf") << 2 << PictureFormat::Pdf << false;
+    }
+
+    void exportsTheMatrixAsShown()
+    {
+        QFETCH(int, filter);
+        QFETCH(PictureFormat, format);
+        QFETCH(bool, white);
+        SearchModel model = searchedModel({"DEFGH", "ABCDE"});
+        auto window = open(model, 1);
+        if (white)
+            window->Pc1Click();
+        QTemporaryDir folder;
+        MatrixExportCommand::Dialog asked;
+        window->exportCommand().chooseFile = [&](const MatrixExportCommand::Dialog& dialog) {
+            asked = dialog;
+            return MatrixExportCommand::Choice{folder.filePath("matriz"), filter};
+        };
+        QStringList errors;
+        window->exportCommand().showError = [&](const QString& caption, const QString& text) {
+            errors << caption + "|" + text;
+        };
+        window->controls().BExportar->click();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(asked.title, QString(" Zelvor   ( Exportar Matriz )."));
+        QCOMPARE(asked.filters.size(), 3);
+        QVERIFY(asked.filters[filter].endsWith("(*." + pictureSuffix(format) + ")"));
+        const QString file = folder.filePath("matriz." + pictureSuffix(format));
+        QVERIFY(QFileInfo(file).size() < 1024 * 1024);
+
+        const QImage image = PictureFiles::raster(file, format);
+        QVERIFY(!image.isNull());
+        int marked = 0;
+        for (int cell = 1; cell <= 1400; ++cell) {
+            const QColor wanted = shownColour(*window, cell);
+            const QColor drawn = PictureFiles::cellColour(image, cell);
+            QVERIFY2(PictureFiles::near(drawn, wanted),
+                     qPrintable(
+                         QStringLiteral("cell %1 shows %2, the window %3").arg(cell).arg(drawn.name(), wanted.name())));
+            QVERIFY(PictureFiles::cellHasInk(image, cell));
+            marked += wanted != Colours::termColour(1) && wanted.saturation() > 0 ? 1 : 0;
+        }
+        QCOMPARE(marked, 10); // the two secondary terms' five letters each
+        // The frame's lines run across the grid just above the primary term's first letter and below its last.
+        const zelvor::MatrixLayout grid = window->layout();
+        const auto rowOf = [&](const QLabel* marker) {
+            return (grid.cellAt({marker->geometry().center().x(), marker->geometry().center().y()}) - 1) / 56;
+        };
+        const QRectF above = MatrixPage::cellRect(rowOf(marker(*window, 1, 1)) * 56 + 5);
+        const QRectF below = MatrixPage::cellRect(rowOf(marker(*window, 1, 3)) * 56 + 5);
+        QVERIFY(
+            PictureFiles::near(PictureFiles::colourAt(image, {above.center().x(), above.top() - 0.5}), Qt::red, 40));
+        QVERIFY(
+            PictureFiles::near(PictureFiles::colourAt(image, {below.center().x(), below.bottom() + 0.5}), Qt::red, 40));
+        QVERIFY(!window->picture().logo.isNull());
+        int logoPixels = 0;
+        for (int y = 473; y < 520; ++y) {
+            for (int x = 24; x < 88; ++x)
+                logoPixels += PictureFiles::colourAt(image, QPointF(x + 0.5, y + 0.5)) != QColor(Qt::white) ? 1 : 0;
+        }
+        QVERIFY2(logoPixels > 300, qPrintable(QString::number(logoPixels)));
+        if (format != PictureFormat::Png) {
+            const QString text = PictureFiles::text(file, format);
+            for (int row = 0; row < 25; ++row)
+                QVERIFY2(text.contains(gridRow(*window, row)), qPrintable(QString::number(row)));
+            QVERIFY(text.contains("10:11:12"));
+        }
+    }
+
+    void aFailedExportShowsWhy()
+    {
+        SearchModel model = searchedModel();
+        auto window = open(model);
+        QTemporaryDir folder;
+        QString chosen;
+        window->exportCommand().chooseFile = [&](const MatrixExportCommand::Dialog&) {
+            return MatrixExportCommand::Choice{chosen, 2};
+        };
+        QStringList errors;
+        window->exportCommand().showError = [&](const QString& caption, const QString& text) {
+            errors << caption + "|" + text;
+        };
+        window->BExportarClick();
+        QVERIFY(errors.isEmpty());
+        QVERIFY(QDir(folder.path()).isEmpty());
+
+        chosen = folder.filePath("falta/matriz");
+        window->BExportarClick();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().startsWith("Zelvor.   Error.|No se puede exportar la matriz a "),
+                 qPrintable(errors.front()));
+        QVERIFY(errors.front().contains("matriz.pdf"));
+        QVERIFY(errors.front().contains("no existe"));
+    }
+
     void printsOneLandscapePageWithTheFooter()
     {
         SearchModel model = searchedModel({"DEFGH"});
@@ -255,6 +406,10 @@ private slots:
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains("Matriz de Coincidencias."), qPrintable(printed.left(200)));
         QVERIFY(printed.contains("10:11:12"));
+        QVERIFY(bytes.size() < 1024 * 1024);
+        const QString letters = QString(printed).remove(QRegularExpression("\\s"));
+        for (int row = 0; row < 25; ++row)
+            QVERIFY(letters.contains(gridRow(*window, row)));
         QProcess info;
         info.start("pdfinfo", {file});
         QVERIFY(info.waitForFinished());

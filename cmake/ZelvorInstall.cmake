@@ -1,0 +1,43 @@
+# Installing Zelvor as a desktop program. The programs look for Datos/ and ApliGraf/ in their own folder (the
+# folder of the running executable, symbolic links resolved), so they are installed together in one private
+# folder, <prefix>/lib/zelvor, with links to them in <prefix>/bin. The desktop entry, the icons and the file type
+# of matrices files go to <prefix>/share where the desktop looks for them.
+
+include(GNUInstallDirs)
+
+set(ZELVOR_INSTALL_DIR "lib/zelvor" CACHE STRING "Folder of the programs and their data, relative to the prefix")
+
+install(TARGETS zelvor-cli RUNTIME DESTINATION ${ZELVOR_INSTALL_DIR})
+install(FILES "${ZELVOR_CORPUS}" DESTINATION ${ZELVOR_INSTALL_DIR}/Datos)
+
+# A link in bin to a program in the private folder, relative so that it holds under any prefix and DESTDIR.
+function(zelvor_install_link program)
+    file(RELATIVE_PATH target "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${ZELVOR_INSTALL_DIR}/${program}")
+    install(CODE "
+        set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        file(MAKE_DIRECTORY \"\${bin}\")
+        message(STATUS \"Installing: \${bin}/${program} -> ${target}\")
+        file(CREATE_LINK \"${target}\" \"\${bin}/${program}\" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
+    ")
+endfunction()
+
+zelvor_install_link(zelvor-cli)
+
+if(ZELVOR_BUILD_GUI)
+    set(desktop "${CMAKE_SOURCE_DIR}/resources/desktop")
+    set(icons "${CMAKE_SOURCE_DIR}/resources/icons")
+    install(TARGETS zelvor RUNTIME DESTINATION ${ZELVOR_INSTALL_DIR})
+    install(FILES "${CMAKE_SOURCE_DIR}/resources/ApliGraf/Logo.gif" "${CMAKE_SOURCE_DIR}/resources/ApliGraf/Logo.png"
+            DESTINATION ${ZELVOR_INSTALL_DIR}/ApliGraf)
+    zelvor_install_link(zelvor)
+
+    install(FILES "${desktop}/zelvor.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES "${desktop}/zelvor-matrices.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+            RENAME zelvor.xml)
+    install(FILES "${icons}/zelvor.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    foreach(size 16 22 24 32 48 64 128 256)
+        install(FILES "${icons}/zelvor-${size}.png" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME zelvor.png)
+    endforeach()
+endif()
