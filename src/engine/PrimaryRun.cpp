@@ -44,8 +44,9 @@ std::optional<PrimaryJob> SearchModel::openPrimary(bool notJoined)
 
     m_resultsStrand = m_strand;
     m_primaryForm = term;
+    m_primaryDistance = distanceAt(m_distanceIndex);
     m_joined = !notJoined;
-    return PrimaryJob{m_strand, term, distanceAt(m_distanceIndex), m_direction};
+    return PrimaryJob{m_strand, term, m_primaryDistance, m_direction};
 }
 
 void SearchModel::clearResults()

@@ -123,8 +123,11 @@ public:
     // --- Results --------------------------------------------------------------------------------------------
     // The hits of the last primary search, in the order found (hit number i + 1 is element i).
     const std::vector<Hit>& primaryHits() const { return m_primaryHits; }
-    // The search form the last primary search sought.
+    // The search form the last primary search sought, its maximum distance D and its strand mode; its direction
+    // and transformation are slot 1's.
     const std::string& primaryForm() const { return m_primaryForm; }
+    int primaryDistance() const { return m_primaryDistance; }
+    bool joined() const { return m_joined; }
     // MMatriz01..MMatriz10: the records of term `slot` (1..10).
     const std::vector<TermRecord>& termList(int slot) const;
     // ListBuscar: the rows of the hit list, the records of one term list.
@@ -194,6 +197,7 @@ private:
 
     std::shared_ptr<const Strand> m_resultsStrand;
     std::string m_primaryForm;
+    int m_primaryDistance = 0;
     bool m_joined = true;
     std::vector<Hit> m_primaryHits;
     std::array<std::vector<TermRecord>, kSlotCount> m_termLists;

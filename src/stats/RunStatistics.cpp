@@ -1,0 +1,104 @@
+#include "RunStatistics.h"
+
+#include "Sha256.h"
+
+#include <cassert>
+
+namespace zelvor {
+
+CountQuery primaryCountQuery(const SearchModel& model, int minSkip)
+{
+    assert(!model.primaryForm().empty());
+    return {model.resultsStrand().text(), model.primaryForm(), minSkip, model.primaryDistance(),
+            model.slot(1).direction};
+}
+
+std::optional<TermStatistics> primaryTermStatistics(const SearchModel& model, int minSkip, SearchProgress* progress,
+                                                    int threads)
+{
+    const CountQuery query = primaryCountQuery(model, minSkip);
+    const CountResult counted = countOccurrences(query, progress, threads);
+    if (counted.status != CountStatus::Counted)
+        return std::nullopt;
+    const std::string_view strand = query.strand;
+    return termStatistics(counted.count, countBytes(strand), static_cast<long long>(strand.size()), query.term, minSkip,
+                          query.maxDistance, query.direction);
+}
+
+std::vector<ProximityTerm> secondaryTerms(const SearchModel& model)
+{
+    std::vector<ProximityTerm> terms;
+    for (int k = 2; k <= kSlotCount; ++k) {
+        const TermSlot& slot = model.slot(k);
+        if (slot.count)
+            terms.push_back({slot.form, slot.direction});
+    }
+    return terms;
+}
+
+ProximityScorer runProximityScorer(const SearchModel& model)
+{
+    const std::string& strand = model.resultsStrand().text();
+    return ProximityScorer(static_cast<int>(model.primaryForm().size()), secondaryTerms(model), countBytes(strand),
+                           static_cast<long long>(strand.size()));
+}
+
+std::vector<std::string> currentMatrixTexts(const SearchModel& model)
+{
+    std::vector<std::string> texts;
+    texts.reserve(model.matrices().size());
+    for (int hit : model.matrices())
+        texts.push_back(model.matrixTextOf(hit));
+    return texts;
+}
+
+long long pickedFrom(const SearchModel& model)
+{
+    return static_cast<long long>(model.primaryHits().size());
+}
+
+std::string resultsStrandDigest(const SearchModel& model)
+{
+    return sha256Hex(model.resultsStrand().text());
+}
+
+namespace {
+
+LedgerEntry runEntry(const SearchModel& model, TrialKind kind)
+{
+    LedgerEntry entry;
+    entry.strandSha256 = resultsStrandDigest(model);
+    entry.kind = kind;
+    entry.terms.push_back(model.primaryForm());
+    entry.direction = model.slot(1).direction;
+    entry.maxDistance = model.primaryDistance();
+    entry.transformation = model.slot(1).type;
+    return entry;
+}
+
+} // namespace
+
+LedgerEntry termLedgerEntry(const SearchModel& model, int minSkip, const TermStatistics& statistics)
+{
+    LedgerEntry entry = runEntry(model, TrialKind::Termino);
+    entry.minSkip = minSkip;
+    entry.statistic = "X";
+    entry.value = static_cast<double>(statistics.observed);
+    entry.p = statistics.p;
+    return entry;
+}
+
+LedgerEntry matrixLedgerEntry(const SearchModel& model, const MatrixProximity& proximity)
+{
+    LedgerEntry entry = runEntry(model, TrialKind::Matriz);
+    for (const ProximityTerm& term : secondaryTerms(model))
+        entry.terms.push_back(term.form);
+    entry.statistic = "score";
+    entry.value = proximity.score;
+    entry.p = proximity.p;
+    entry.hits = pickedFrom(model);
+    entry.pCharged = chargedPValue(proximity.p, std::max<long long>(1, *entry.hits));
+    return entry;
+}
+
+} // namespace zelvor
