@@ -3,11 +3,14 @@
 
 #include "BenchSupport.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -36,6 +39,54 @@ void chainOfNine(benchmark::State& state)
     }
     state.counters["start_matrices"] = static_cast<double>(start.matrices().size());
     state.counters["matrices_left"] = left;
+}
+
+// The closing step of a primary search that found 5000 hits: the hits, term records and matrices recorded as
+// values (their texts are made only when something shows them).
+void recordFiveThousandHits(benchmark::State& state)
+{
+    SearchModel start;
+    start.setStrandText(corpus().text());
+    start.setDistanceIndex(distanceIndex(25000));
+    start.setTypedTerm(kMatrixTerm);
+    const std::optional<PrimaryJob> job = start.openPrimary(false);
+    const PrimaryResult result = job->run(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SearchModel model = start;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(model.closePrimary(*job, result).found);
+    }
+    state.counters["hits"] = static_cast<double>(result.hits.size());
+}
+
+// Runs `arguments` as a child process with its output thrown away; the wall-clock time of the whole process.
+void runProcess(benchmark::State& state, std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the command failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+// The whole command line run of a primary search that lists its hits, to compare with the search alone
+// (primary/fast/moises/25000).
+void cliPrimaryRun(benchmark::State& state)
+{
+    runProcess(state, {ZELVOR_CLI, "--distancia", "25000", "MOISES"});
 }
 
 // Runs this executable again with kModelRunFlag and reads the child's peak resident set.
@@ -68,6 +119,11 @@ void registerModelBenchmarks()
 {
     benchmark::RegisterBenchmark("model/corpus_load", corpusLoad)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("model/chain_of_nine_secondary_terms", chainOfNine)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(1.0);
+    benchmark::RegisterBenchmark("model/record_5000_hits", recordFiveThousandHits)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("model/cli_run/moises/25000", cliPrimaryRun)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(1.0);

@@ -6,7 +6,6 @@
 
 #include <cassert>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace zelvor {
@@ -38,11 +37,14 @@ CorpusStatus SearchModel::loadCorpusFolder(const std::filesystem::path& programF
 
 bool SearchModel::loadCorpusFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0))
+        return false;
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), size))
         return false;
     setStrandText(std::move(text));
     return true;
