@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -21,16 +22,19 @@ public:
         : m_progress(progress), m_afterBlock(afterBlock)
     {}
 
-    // Appends convert(item) for the items of `block` while `hits` holds fewer than kMaxHits. Returns whether the
-    // cap is reached.
+    // Appends convert(item) for the items of `block` while `hits` holds fewer than kMaxHits, and hands the new
+    // hits to the progress's feed. Returns whether the cap is reached.
     template <class Hit, class Item, class Convert>
-    static bool keepUpToCap(std::vector<Hit>& hits, const std::vector<Item>& block, Convert&& convert)
+    bool keepUpToCap(std::vector<Hit>& hits, const std::vector<Item>& block, Convert&& convert) const
     {
+        const size_t before = hits.size();
         for (const Item& item : block) {
             if (hits.size() >= static_cast<size_t>(kMaxHits))
                 break;
             hits.push_back(convert(item));
         }
+        if (m_progress && hits.size() > before)
+            m_progress->feed.add(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());
         return hits.size() >= static_cast<size_t>(kMaxHits);
     }
 

@@ -3,7 +3,9 @@
 #include "Formats.h"
 #include "SearchModel.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 
 namespace zelvor {
 
@@ -65,34 +67,36 @@ void SearchModel::clearResults()
     m_takeBackEnabled.fill(false);
 }
 
-// `Crea_Linea` and `Busca_Libro` for every hit, in the order found. The hit lines, matrix texts and locations are
-// made from these values when something shows them.
-void SearchModel::recordPrimaryHits(const PrimaryResult& result)
+// `Crea_Linea` and `Busca_Libro` for one hit, the next in the order found. The hit line, matrix text and
+// locations are made from these values when something shows them.
+void SearchModel::recordPrimaryHit(const Hit& hit)
 {
-    m_primaryHits = result.hits;
-    std::vector<TermRecord>& records = termListAt(1);
-    records.reserve(result.hits.size());
-    int number = 0;
-    for (const Hit& hit : result.hits) {
-        ++number;
-        ++(hit.reverse ? m_panels.reverse : m_panels.direct);
-        records.push_back({number, hit.reverse, hit.start, hit.skip});
-    }
-    MatrixList all(result.hits.size());
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<int>(i);
-    savedAt(1) = all;
-    m_resul1 = std::move(all);
+    m_primaryHits.push_back(hit);
+    const int number = static_cast<int>(m_primaryHits.size());
+    ++(hit.reverse ? m_panels.reverse : m_panels.direct);
+    termListAt(1).push_back({number, hit.reverse, hit.start, hit.skip});
+    savedAt(1).push_back(number - 1);
+    m_resul1.push_back(number - 1);
+    m_panels.hits = number;
+}
+
+void SearchModel::takePrimaryHits(const std::vector<Hit>& hits)
+{
+    assert(m_searchOpen);
+    for (const Hit& hit : hits)
+        recordPrimaryHit(hit);
     m_hitListSource = 1;
     m_hitListShowsHits = true;
-    m_panels.hits = number;
 }
 
 RunReport SearchModel::closePrimary(const PrimaryJob& job, const PrimaryResult& result)
 {
     assert(m_searchOpen && job.strand == m_resultsStrand);
+    // What was taken while the search ran is the beginning of its result.
+    assert(result.hits.size() >= m_primaryHits.size() &&
+           std::equal(m_primaryHits.begin(), m_primaryHits.end(), result.hits.begin()));
+    takePrimaryHits({result.hits.begin() + static_cast<std::ptrdiff_t>(m_primaryHits.size()), result.hits.end()});
     m_searchOpen = false;
-    recordPrimaryHits(result);
     const int hits = static_cast<int>(result.hits.size());
     TermSlot& primary = slotAt(1);
     if (hits == 0) {

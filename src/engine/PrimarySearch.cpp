@@ -71,7 +71,7 @@ PrimaryResult primarySearchTuned(const PrimaryQuery& query, SearchProgress* prog
     auto merge = [&](int index, std::vector<uint64_t>&& keys) {
         const ScanBlock& block = blocks[static_cast<size_t>(index)];
         const bool reverse = plan.passes()[static_cast<size_t>(block.pass)].reverse;
-        result.capped = MergeTail::keepUpToCap(result.hits, keys, [&](uint64_t key) {
+        result.capped = tail.keepUpToCap(result.hits, keys, [&](uint64_t key) {
             return Hit{reverse, HitKeys::startOf(key) + 1, HitKeys::skipOf(key)};
         });
         // The straightforward loop stops right after the start position of the 5000th hit.

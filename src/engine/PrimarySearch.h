@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Hits.h"
 #include "SearchProgress.h"
 #include "SearchSettings.h"
 
@@ -7,16 +8,6 @@
 #include <vector>
 
 namespace zelvor {
-
-// One occurrence of a term at a constant skip. Its letters lie at start, start + skip, ...; a reverse hit's
-// letters spell the term backwards.
-struct Hit
-{
-    bool reverse = false;
-    int start = 0;
-    int skip = 0;
-    bool operator==(const Hit&) const = default;
-};
 
 struct PrimaryQuery
 {

@@ -5,13 +5,15 @@
 
 namespace zelvor {
 
-std::vector<std::string> hitListLines(const SearchModel& model)
+std::vector<std::string> hitListLines(const SearchModel& model, size_t firstRow)
 {
+    const std::vector<TermRecord>& rows = model.hitList();
     std::vector<std::string> lines;
-    lines.reserve(model.hitList().size());
-    for (const TermRecord& row : model.hitList())
+    for (size_t i = firstRow; i < rows.size(); ++i) {
+        const TermRecord& row = rows[i];
         lines.push_back(model.hitListShowsHits() ? hitLine(row.reverse, row.matrixKey, row.start, row.step)
                                                  : termRecordLine(row));
+    }
     return lines;
 }
 

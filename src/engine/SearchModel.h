@@ -115,6 +115,11 @@ public:
     RunReport closeSecondary(const SecondaryJob& job, const SecondaryResult& result);
     // True between an opening and its closing step.
     bool searchOpen() const { return m_searchOpen; }
+    // While a search is open: records the hits its job has made final so far (the next part of its result, in
+    // order, as SearchProgress::feed hands them over), so that they can be shown before the search ends. The
+    // closing step records the rest of the result.
+    void takePrimaryHits(const std::vector<Hit>& hits);
+    void takeSecondaryHits(const std::vector<MatrixHit>& hits);
 
     // "B-1".."B-9": `command` 1..9.
     bool takeBackEnabled(int command) const;
@@ -134,6 +139,8 @@ public:
     const std::vector<TermRecord>& hitList() const;
     // Whether the hit list shows the primary search's hits (hit lines) rather than term records.
     bool hitListShowsHits() const { return m_hitListShowsHits; }
+    // The term list (1..10) the hit list shows, 0 when it shows none.
+    int hitListSource() const { return m_hitListSource; }
 
     const MatrixList& matrices() const { return m_resul1; }      // Resul1
     const MatrixList& savedMatrices(int k) const;                // RSalva1..RSalva9, k 1..9
@@ -168,7 +175,8 @@ private:
     MatrixList& savedAt(int k);
 
     void clearResults();
-    void recordPrimaryHits(const PrimaryResult& result);
+    void recordPrimaryHit(const Hit& hit);
+    void recordSecondaryHit(const MatrixHit& hit);
     void Borra_Salidas();
     void Salvar_Datos();
     void resetEntry();
@@ -218,6 +226,7 @@ private:
     int m_modoFondo = 2;
     SearchRecord m_pendingRecord; // the term and date of the open search, for its record
     bool m_searchOpen = false;
+    size_t m_secondaryTaken = 0; // hits of the open secondary search recorded so far
 };
 
 } // namespace zelvor

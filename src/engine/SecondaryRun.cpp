@@ -5,6 +5,7 @@
 #include "SearchModel.h"
 
 #include <cassert>
+#include <cstddef>
 
 namespace zelvor {
 
@@ -45,6 +46,7 @@ std::optional<SecondaryJob> SearchModel::openSecondary()
     termListAt(10).clear();
     m_panels.results = 0;
     m_searchedForms.push_back(m_formDisplay);
+    m_secondaryTaken = 0;
     m_pendingRecord = {};
     m_pendingRecord.typedTerm = m_typedTerm.substr(0, kMaxTermLength);
     m_pendingRecord.searchForm = m_formDisplay.substr(0, kMaxTermLength);
@@ -125,18 +127,29 @@ void SearchModel::Control_Colores(int matrices)
                          .count = matrices});
 }
 
+// One kept occurrence: its record, its matrix kept for the narrowed list, and the hit list showing the term list
+// it went to.
+void SearchModel::recordSecondaryHit(const MatrixHit& hit)
+{
+    const int matrix = secondaryList()[static_cast<size_t>(hit.matrixIndex)];
+    m_hitListSource = Crea_Matrices(hit, matrix);
+    m_resul2.push_back(matrix);
+    m_panels.hits = static_cast<int>(++m_secondaryTaken);
+}
+
+void SearchModel::takeSecondaryHits(const std::vector<MatrixHit>& hits)
+{
+    assert(m_searchOpen);
+    for (const MatrixHit& hit : hits)
+        recordSecondaryHit(hit);
+}
+
 RunReport SearchModel::closeSecondary(const SecondaryJob& job, const SecondaryResult& result)
 {
     assert(m_searchOpen && job.matrixCount() == static_cast<int>(secondaryList().size()));
+    assert(result.hits.size() >= m_secondaryTaken);
+    takeSecondaryHits({result.hits.begin() + static_cast<std::ptrdiff_t>(m_secondaryTaken), result.hits.end()});
     m_searchOpen = false;
-    const MatrixList& searched = secondaryList();
-    int shownList = 0;
-    for (const MatrixHit& hit : result.hits) {
-        const int matrix = searched[static_cast<size_t>(hit.matrixIndex)];
-        shownList = Crea_Matrices(hit, matrix);
-        m_resul2.push_back(matrix);
-    }
-    m_hitListSource = shownList;
     const int found = static_cast<int>(result.hits.size());
     m_panels.hits = found;
     Control_Colores(found);

@@ -515,7 +515,7 @@ SecondaryResult secondarySearchTuned(const LineList& matrices, const SecondaryQu
     };
     const MergeTail tail(progress, tuning.afterBlock);
     auto merge = [&](int block, std::vector<MatrixHit>&& hits) {
-        result.capped = MergeTail::keepUpToCap(result.hits, hits, [](const MatrixHit& hit) { return hit; });
+        result.capped = tail.keepUpToCap(result.hits, hits, [](const MatrixHit& hit) { return hit; });
         // The loop stops right after the matrix of the 5000th occurrence.
         const int lastSearched =
             result.capped ? result.hits.back().matrixIndex : std::min(lines, (block + 1) * blockSize) - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Hits.h"
 #include "LineList.h"
 #include "SearchProgress.h"
 #include "SearchSettings.h"
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace zelvor {
-
-// The occurrence a secondary search keeps in one matrix: start cell (1..1400), step in cells, and whether it
-// was found in the reverse pass (the reversed term read forward).
-struct MatrixHit
-{
-    int matrixIndex = 0; // 0-based line of the list searched
-    bool reverse = false;
-    int start = 0;
-    int step = 0;
-    bool operator==(const MatrixHit&) const = default;
-};
 
 struct SecondaryQuery
 {

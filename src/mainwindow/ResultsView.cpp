@@ -55,7 +55,22 @@ void ResultsView::showLists(const zelvor::SearchModel& model)
     const QSignalBlocker quiet(m_c.ListBuscar);
     m_c.ListBuscar->clear();
     m_c.ListBuscar->addItems(toQt(zelvor::hitListLines(model)));
+    m_listedSource = model.hitListSource();
     m_c.MBusquedas->setPlainText(toQt(zelvor::historyLines(model)).join('\n'));
+}
+
+void ResultsView::showGrowingHits(const zelvor::SearchModel& model)
+{
+    const zelvor::Panels& panels = model.panels();
+    m_c.PDirectas->setText(QString::number(panels.direct));
+    m_c.PInversas->setText(QString::number(panels.reverse));
+    const QSignalBlocker quiet(m_c.ListBuscar);
+    const auto shown = static_cast<size_t>(m_c.ListBuscar->count());
+    if (model.hitListSource() != m_listedSource || shown > model.hitList().size()) {
+        m_c.ListBuscar->clear();
+        m_listedSource = model.hitListSource();
+    }
+    m_c.ListBuscar->addItems(toQt(zelvor::hitListLines(model, static_cast<size_t>(m_c.ListBuscar->count()))));
 }
 
 void ResultsView::showTakeBackButtons(const zelvor::SearchModel& model)

@@ -22,6 +22,8 @@ public:
     void showStatus(zelvor::RunStatus status);
     // `PCoincidencias` while a search runs: lime once something was found, red otherwise.
     void showHitCount(int count);
+    // While a search runs: the hits the model has taken so far, added to the hit list, and the direction counters.
+    void showGrowingHits(const zelvor::SearchModel& model);
     // The user started typing a new term: the status goes back to idle and the no-hit notice goes.
     void showTyping();
     void hideNoHits();
@@ -34,4 +36,5 @@ private:
     void showResultCount(int count);
 
     MainControls& m_c;
+    int m_listedSource = 0; // the term list whose records the hit list shows
 };

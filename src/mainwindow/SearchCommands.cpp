@@ -104,7 +104,8 @@ void SearchCommands::startWorker(SearchRunner::Job job, int maximum)
 {
     m_c.Gauge1->setRange(0, std::max(maximum, 1));
     m_c.Gauge1->setValue(0);
-    m_runner.start(std::move(job));
+    // A replay shows nothing until its last search closes.
+    m_runner.start(std::move(job), m_replayFile.isEmpty());
 }
 
 void SearchCommands::showProgress(int position, int maximum, int hits)
@@ -113,6 +114,27 @@ void SearchCommands::showProgress(int position, int maximum, int hits)
         m_c.Gauge1->setMaximum(maximum);
     m_c.Gauge1->setValue(std::clamp(position, 0, m_c.Gauge1->maximum()));
     m_views.results.showHitCount(hits);
+    if (m_replayFile.isEmpty())
+        showNewHits();
+}
+
+// The hits the search made final since the last look join the lists, so that they grow while it runs.
+void SearchCommands::showNewHits()
+{
+    if (!m_model.searchOpen())
+        return;
+    if (m_primary) {
+        const std::vector<zelvor::Hit> hits = m_runner.takeHits();
+        if (hits.empty())
+            return;
+        m_model.takePrimaryHits(hits);
+    } else {
+        const std::vector<zelvor::MatrixHit> hits = m_runner.takeMatrixHits();
+        if (hits.empty())
+            return;
+        m_model.takeSecondaryHits(hits);
+    }
+    m_views.results.showGrowingHits(m_model);
 }
 
 void SearchCommands::cancel()

@@ -64,6 +64,7 @@ private:
     void startSecondary(zelvor::SecondaryJob job);
     void startWorker(SearchRunner::Job job, int maximum);
     void showProgress(int position, int maximum, int hits);
+    void showNewHits();
     void workerDone();
     bool startNextReplayStep();
     void showReplayOpening();

@@ -42,12 +42,15 @@ SearchRunner::~SearchRunner()
     waitForWorker();
 }
 
-void SearchRunner::start(Job job)
+void SearchRunner::start(Job job, bool feedHits)
 {
     m_progress.cancel.store(false);
     m_progress.position.store(0);
     m_progress.maximum.store(0);
     m_progress.hits.store(0);
+    m_progress.feed.reset();
+    if (feedHits)
+        m_progress.feed.enable();
     m_running = true;
     m_watcher.setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), progress = &m_progress] {
         yieldToWindow();

@@ -22,12 +22,16 @@ public:
     explicit SearchRunner(QObject* parent = nullptr);
     ~SearchRunner() override;
 
-    void start(Job job);
+    // `feedHits`: the search hands its hits over as they become final (takeHits, takeMatrixHits).
+    void start(Job job, bool feedHits);
     bool isRunning() const { return m_running; }
     // Asks the search to stop at its next check; it keeps what it found so far and finishes as usual.
     void cancel();
     // Blocks until the worker is done, without delivering `finished`; for leaving the program.
     void waitForWorker();
+    // The hits handed over since the last take.
+    std::vector<zelvor::Hit> takeHits() { return m_progress.feed.takeHits(); }
+    std::vector<zelvor::MatrixHit> takeMatrixHits() { return m_progress.feed.takeMatrixHits(); }
 
 signals:
     void progressed(int position, int maximum, int hits);

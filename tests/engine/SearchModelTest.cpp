@@ -58,6 +58,43 @@ TEST_F(ModelTest, APrimarySearchFillsItsListsLineForLine)
     }
 }
 
+// Hits taken while the search runs, batch by batch, leave the model as the closing step alone would.
+TEST_F(ModelTest, HitsTakenDuringASearchLeaveTheSameResults)
+{
+    const auto takenInBatches = [](SearchModel& model, bool primary) {
+        if (primary) {
+            const std::optional<PrimaryJob> job = model.openPrimary(false);
+            const PrimaryResult result = job->run(nullptr);
+            for (size_t at = 0; at < result.hits.size() / 2; at += 7)
+                model.takePrimaryHits(
+                    {result.hits.begin() + static_cast<long>(at),
+                     result.hits.begin() + static_cast<long>(std::min(at + 7, result.hits.size() / 2))});
+            model.closePrimary(*job, result);
+        } else {
+            const std::optional<SecondaryJob> job = model.openSecondary();
+            const SecondaryResult result = job->run(nullptr);
+            model.takeSecondaryHits(
+                {result.hits.begin(), result.hits.begin() + static_cast<long>(result.hits.size() / 2)});
+            model.closeSecondary(*job, result);
+        }
+    };
+    SearchModel whole = model;
+    primary("ABC");
+    secondary("DEFGH");
+    whole.setDistanceIndex(distanceIndex(30));
+    whole.setTypedTerm("ABC");
+    takenInBatches(whole, true);
+    whole.setRule(SecondaryRule::MasCorta);
+    whole.setTypedTerm("DEFGH");
+    takenInBatches(whole, false);
+    EXPECT_EQ(whole.termList(1), model.termList(1));
+    EXPECT_EQ(whole.termList(2), model.termList(2));
+    EXPECT_EQ(whole.matrices(), model.matrices());
+    EXPECT_EQ(whole.panels(), model.panels());
+    EXPECT_EQ(hitListLines(whole), hitListLines(model));
+    EXPECT_EQ(whole.searchRecords(), model.searchRecords());
+}
+
 TEST_F(ModelTest, APrimarySearchFillsSlotOneHistoryAndRecord)
 {
     const int hits = primary("ABC").found;

@@ -250,6 +250,25 @@ private slots:
         QVERIFY(window.entry()->hasFocus());
     }
 
+    // Hits join the list and the direction counters as the search makes them final, while it still runs.
+    void hitsAreListedWhileTheSearchRuns()
+    {
+        WindowDriver window(TestCorpus::slowStrand());
+        window.choose("ComboDistancia", 42);
+        window.type("EEEEEEEEEEEEEEEEEEEA");
+        QSignalSpy finished(&window.form(), &TFormZelvor::searchFinished);
+        QTest::mouseClick(window.button("BAceptar"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window.hitList()->count() > 0 || !finished.isEmpty(), 60000);
+        QVERIFY2(finished.isEmpty(), "the search ended before any hit was listed");
+        QVERIFY(window.form().isSearchRunning());
+        QCOMPARE(window.hitList()->item(0)->text().left(17), QString("Dir.  Mtz..1     "));
+        QCOMPARE(window.text("PDirectas").toInt() + window.text("PInversas").toInt(), window.hitList()->count());
+        QTest::mouseClick(window.button("BParar"), Qt::LeftButton);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(window.hitList()->count(), window.form().lastRunReport().found);
+        QCOMPARE(window.text("PCoincidencias"), QString::number(window.hitList()->count()));
+    }
+
     void cancelLongSearch()
     {
         WindowDriver window(TestCorpus::slowStrand());
