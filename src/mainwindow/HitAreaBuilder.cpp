@@ -22,9 +22,12 @@ void buildHitList(QWidget* form, MainControls& c)
     c.ListBuscar->setObjectName("ListBuscar");
     c.ListBuscar->setGeometry(8, 98, 326, 114);
     c.ListBuscar->setFont(ProgramFonts::courierNew(12));
-    c.ListBuscar->setUniformItemSizes(true);
+    // Hit lines differ in width (a skip has one to five digits). Uniform item sizes would size every line,
+    // and the scrolled width, by the last line alone, cutting off longer lines without a horizontal bar.
+    c.ListBuscar->setUniformItemSizes(false);
     c.ListBuscar->setSelectionMode(QAbstractItemView::SingleSelection);
     ControlFactory::setColours(c.ListBuscar, Qt::white, Qt::black);
+    ControlFactory::setPlainScrollBars(c.ListBuscar);
 }
 
 TBlinkLabel* arrow(QLabel* parent, const QString& name, const QString& text, int left)
@@ -96,6 +99,7 @@ void buildHistory(QWidget* form, MainControls& c)
     c.MBusquedas->setFont(ProgramFonts::courierNew(9));
     c.MBusquedas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ControlFactory::setColours(c.MBusquedas, Colours::kCream, Qt::black);
+    ControlFactory::setPlainScrollBars(c.MBusquedas);
 }
 
 } // namespace
