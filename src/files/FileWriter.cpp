@@ -86,12 +86,14 @@ std::string randomSuffix()
 }
 
 // A new file of a short name, so that any target name the file system accepts leaves room for it. O_EXCL
-// never opens what is already there, a link planted under the name included.
-FileResult createTemporary(const fs::path& folder, Descriptor& fd, fs::path& name)
+// never opens what is already there, a link planted under the name included. `mode` is that of a new file
+// (less the umask): 0600 wherever the file will hold what others may not read, since anyone who opens it
+// while it is more open keeps reading it.
+FileResult createTemporary(const fs::path& folder, mode_t mode, Descriptor& fd, fs::path& name)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         name = folder / (".zelvor-" + randomSuffix());
-        const int created = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int created = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (created >= 0) {
             fd = Descriptor(created);
             return {};
@@ -207,7 +209,7 @@ FileResult writeInPlace(const Target& target, const fs::path& folder, std::strin
         return failure(errno);
     Descriptor copy;
     fs::path copyName;
-    if (FileResult created = createTemporary(folder, copy, copyName); !created.ok())
+    if (FileResult created = createTemporary(folder, 0600, copy, copyName); !created.ok())
         return created;
     off_t oldSize = 0;
     FileResult result = copyContents(file.get(), copy.get(), oldSize) ? syncAndClose(copy) : failure(errno);
@@ -232,7 +234,8 @@ FileResult replaceByRename(const Target& target, const fs::path& folder, std::st
 {
     Descriptor fd;
     fs::path temporary;
-    if (FileResult created = createTemporary(folder, fd, temporary); !created.ok())
+    // A new target takes the umask's mode; an existing one's mode is given before anything is written.
+    if (FileResult created = createTemporary(folder, target.exists ? 0600 : 0666, fd, temporary); !created.ok())
         return created;
     // A new file whose owner and group cannot be those of the old one would hand the file to someone else:
     // the old file is then written in place instead.
