@@ -23,6 +23,10 @@ for fuzzer in matrices_file gif_decoder; do
     work=$(mktemp -d)
     cp fuzz/seeds/"${fuzzer%_file}"/* "$work"/ 2>/dev/null || true
     ./build/fuzz/fuzz/${fuzzer}_fuzzer -max_total_time=30 -print_final_stats=1 "$work" 2>&1 | tail -n 3
+    # The first run keeps libFuzzer's short inputs; a brief second one lets them grow to 1 MB, where costs
+    # that rise with the input's size show.
+    ./build/fuzz/fuzz/${fuzzer}_fuzzer -max_len=1048576 -max_total_time=10 -print_final_stats=1 "$work" 2>&1 |
+        tail -n 3
     rm -rf "$work"
 done
 

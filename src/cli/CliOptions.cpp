@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include "Cp1252.h"
+#include "ShownText.h"
 #include "Transform.h"
 
 #include <charconv>
@@ -24,23 +25,49 @@ std::optional<int> parseNumber(const std::string& text)
     return value;
 }
 
+// The letter an accented Windows-1252 vowel (or y) is written with in the entry, upper case; '\0' for any
+// other character.
+char withoutAccent(char c)
+{
+    static constexpr std::string_view kAccented[] = {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5",
+                                                     "\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB",
+                                                     "\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF",
+                                                     "\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6",
+                                                     "\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC",
+                                                     "\xDD\xFD\xFF"};
+    static constexpr char kPlain[] = "AEIOUY";
+    for (std::size_t vowel = 0; vowel < std::size(kAccented); ++vowel) {
+        if (kAccented[vowel].find(c) != std::string_view::npos)
+            return kPlain[vowel];
+    }
+    return '\0';
+}
+
 // The term as the entry would hold it: upper case, Windows-1252, every character accepted, at most 20.
 std::string entryTerm(const std::string& argument, TermType type)
 {
+    const std::string shown = "El término «" + shownArgument(argument) + "»";
+    const std::string refused = shown + " contiene caracteres no permitidos (solo letras sin acentos y cifras).";
     const std::optional<std::string> bytes = utf8ToCp1252(argument);
     if (!bytes)
-        throw Failure{"El término «" + argument + "» contiene caracteres no permitidos."};
+        throw Failure{refused};
     std::string typed;
-    for (char c : *bytes) {
+    bool accented = false;
+    for (const char c : *bytes) {
         const char accepted = acceptedEntryKey(c);
-        if (accepted == '\0')
-            throw Failure{"El término «" + argument + "» contiene caracteres no permitidos (solo letras y cifras)."};
-        typed += accepted;
+        const char plain = accepted != '\0' ? accepted : withoutAccent(c);
+        if (plain == '\0')
+            throw Failure{refused};
+        accented = accented || accepted == '\0';
+        typed += plain;
     }
+    // The entry takes no accents: the term is meant without them.
+    if (accented)
+        throw Failure{shown + " lleva acentos, que no se usan: escriba " + cp1252ToUtf8(typed) + "."};
     if (typed.size() > static_cast<size_t>(kMaxTermLength))
-        throw Failure{"El término «" + argument + "» tiene más de 20 caracteres."};
+        throw Failure{shown + " tiene más de 20 caracteres."};
     if (Crea_Tipo(typed, type).size() < static_cast<size_t>(kMinFormLength))
-        throw Failure{"La forma de búsqueda de «" + argument + "» tiene menos de 3 caracteres."};
+        throw Failure{"La forma de búsqueda de «" + shownArgument(argument) + "» tiene menos de 3 caracteres."};
     return typed;
 }
 
@@ -49,7 +76,7 @@ T choose(const std::map<std::string, T>& choices, const std::string& value, cons
 {
     const auto found = choices.find(value);
     if (found == choices.end())
-        throw Failure{"Valor no válido para " + option + ": «" + value + "»."};
+        throw Failure{"Valor no válido para " + option + ": «" + shownArgument(value) + "»."};
     return found->second;
 }
 
@@ -69,7 +96,7 @@ Output parseOutput(const std::string& value)
         return {Output::Kind::Registros, index};
     if (name == "matriz" && index >= 1)
         return {Output::Kind::Matriz, index};
-    throw Failure{"Valor no válido para --mostrar: «" + value + "»."};
+    throw Failure{"Valor no válido para --mostrar: «" + shownArgument(value) + "»."};
 }
 
 class Parser
@@ -90,7 +117,8 @@ public:
             else if (term.empty())
                 term = argument;
             else
-                throw Failure{"Sobra el argumento «" + argument + "»: solo se admite un término primario."};
+                throw Failure{"Sobra el argumento «" + shownArgument(argument) +
+                              "»: solo se admite un término primario."};
         }
         if (m_options.help)
             return m_options;
@@ -161,7 +189,7 @@ private:
         else if (name == "--mostrar")
             m_options.outputs.push_back(parseOutput(value(name)));
         else
-            throw Failure{"Opción desconocida: «" + name + "»."};
+            throw Failure{"Opción desconocida: «" + shownArgument(name) + "»."};
     }
 
     static int distance(const std::string& text)
@@ -169,7 +197,8 @@ private:
         const std::optional<int> number = parseNumber(text);
         const int index = number ? distanceIndex(*number) : -1;
         if (index < 0)
-            throw Failure{"La distancia «" + text + "» no es una de las de la lista (10, 20, ... 25000)."};
+            throw Failure{"La distancia «" + shownArgument(text) +
+                          "» no es una de las de la lista (10, 20, ... 25000)."};
         return index;
     }
 
@@ -177,7 +206,7 @@ private:
     {
         const std::optional<int> number = parseNumber(text);
         if (!number || *number < 1 || *number > 9)
-            throw Failure{"--borrar admite de 1 a 9, no «" + text + "»."};
+            throw Failure{"--borrar admite de 1 a 9, no «" + shownArgument(text) + "»."};
         return *number;
     }
 

@@ -6,6 +6,7 @@
 #include "SearchModel.h"
 #include "TextFile.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -30,6 +31,20 @@ QString askOpen(QWidget* parent, const FileCommands::FileDialog& dialog)
     return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
 }
 
+// A file's failure reason as the second line of an error box: a sentence of its own.
+QString reasonLine(const std::string& reason)
+{
+    QString line = QString::fromStdString(reason);
+    if (!line.isEmpty())
+        line[0] = line[0].toUpper();
+    return "\n" + line + ".";
+}
+
+std::filesystem::path localPath(const QString& file)
+{
+    return QFile::encodeName(file).toStdString();
+}
+
 } // namespace
 
 FileCommands::FileCommands(QWidget* parent) : m_parent(parent)
@@ -47,8 +62,9 @@ bool FileCommands::save(const FileDialog& dialog, const std::vector<std::string>
     const QString file = chooseSaveFile(dialog);
     if (file.isEmpty())
         return false;
-    if (!zelvor::writeLines(file.toStdString(), lines, nullptr)) {
-        showError(errorCaption, "Error al Salvar el Fichero");
+    const zelvor::FileResult written = zelvor::saveLines(localPath(file), lines);
+    if (!written.ok()) {
+        showError(errorCaption, "Error al Salvar el Fichero" + reasonLine(written.message));
         return false;
     }
     return true;
@@ -87,12 +103,12 @@ QString FileCommands::askMatricesFile()
 
 std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QString& file)
 {
-    const std::optional<std::string> bytes = zelvor::readBytes(file.toStdString());
-    if (!bytes) {
-        showError("Zelvor.   Error.", "No se puede leer el fichero " + file);
+    const zelvor::ReadResult read = zelvor::readFile(localPath(file), zelvor::kMatricesFileMaxBytes);
+    if (!read.result.ok()) {
+        showError("Zelvor.   Error.", "No se puede leer el fichero " + file + reasonLine(read.result.message));
         return std::nullopt;
     }
-    std::vector<std::string> lines = zelvor::splitLines(*bytes);
+    std::vector<std::string> lines = zelvor::splitLines(read.bytes);
     const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines);
     if (!check.valid) {
         showError("Zelvor.   Error.",

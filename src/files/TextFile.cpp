@@ -1,63 +1,79 @@
 #include "TextFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <system_error>
+#include "Descriptor.h"
+#include "FileWriter.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelvor {
 
-namespace {
-
-std::filesystem::path temporaryBeside(const std::filesystem::path& file)
+FileResult saveLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
-    std::random_device device;
-    return file.parent_path() / (file.filename().string() + ".tmp" + std::to_string(device() % 1000000));
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return writeFileSafely(file, bytes);
 }
-
-bool writeAll(const std::filesystem::path& file, const std::vector<std::string>& lines)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines)
-        out << line << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
-}
-
-} // namespace
 
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error)
 {
-    const std::filesystem::path temporary = temporaryBeside(file);
-    std::error_code code;
-    if (!writeAll(temporary, lines)) {
-        std::filesystem::remove(temporary, code);
-        if (error)
-            *error = "no se puede escribir en " + file.parent_path().string();
-        return false;
-    }
-    std::filesystem::rename(temporary, file, code);
-    if (code) {
-        std::filesystem::remove(temporary, code);
-        if (error)
-            *error = code.message();
-        return false;
-    }
-    return true;
+    const FileResult result = saveLines(file, lines);
+    if (error && !result.ok())
+        *error = result.message;
+    return result.ok();
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& file)
+ReadResult readFile(const std::filesystem::path& file, std::uintmax_t maxBytes)
 {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(file, code))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    // The type is checked before opening (a socket cannot be opened, a fifo would wait for a writer) and again
+    // on what was opened, in case the path changed in between; O_NONBLOCK keeps that second open from waiting.
+    struct stat named = {};
+    if (::stat(file.c_str(), &named) != 0)
+        return {fileFailure(errno, FileAction::Reading), {}};
+    if (!S_ISREG(named.st_mode))
+        return {notRegularFile(named.st_mode), {}};
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
+        return {fileFailure(errno, FileAction::Reading), {}};
+    struct stat info = {};
+    if (::fstat(fd.get(), &info) != 0)
+        return {fileFailure(errno, FileAction::Reading), {}};
+    if (!S_ISREG(info.st_mode))
+        return {notRegularFile(info.st_mode), {}};
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return {tooLarge(maxBytes), {}};
+    // The file may grow while it is read: reading stops one byte past the bound.
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {fileFailure(errno, FileAction::Reading), {}};
+        if (got == 0)
+            return {{}, std::move(bytes)};
+        bytes.append(buffer.data(), static_cast<size_t>(got));
+        if (bytes.size() > maxBytes)
+            return {tooLarge(maxBytes), {}};
+    }
+}
+
+std::optional<std::string> readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string* error)
+{
+    ReadResult read = readFile(file, maxBytes);
+    if (read.result.ok())
+        return std::move(read.bytes);
+    if (error)
+        *error = read.result.message;
+    return std::nullopt;
 }
 
 std::vector<std::string> splitLines(std::string_view text)

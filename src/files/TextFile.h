@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FileResult.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,13 +11,35 @@
 
 namespace zelvor {
 
-// Writes `lines` (Windows-1252) with CR LF after each. The text goes to a temporary file beside `file`, which
-// replaces `file` only once it is complete, so a failed save never leaves a half-written file nor loses the old
-// one. Returns false, with a reason in `error`, when writing fails.
+// The largest matrices file read. A file this program writes holds at most ten records of 54 characters (under
+// 600 bytes); 1 MiB leaves room for files padded by other tools and editors, yet keeps a hostile file's line
+// split (one string per line) to a few tens of megabytes.
+inline constexpr std::uintmax_t kMatricesFileMaxBytes = std::uintmax_t{1} << 20;
+// The largest corpus read: the shipped corpus is under 1 MiB and positions in it are int, so 256 MiB is far
+// beyond any real one and still well inside the memory of the machines the program runs on.
+inline constexpr std::uintmax_t kCorpusFileMaxBytes = std::uintmax_t{256} << 20;
+
+// Writes `lines` (Windows-1252) with CR LF after each, as writeFileSafely does (FileWriter.h): symbolic links
+// followed, only regular files replaced, the old contents kept whole when anything fails. Returns Ok or the
+// reason, in Spanish.
+FileResult saveLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// saveLines as a yes or no; the Spanish reason goes to `error` when it is given.
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error);
 
-// Reads a whole file; nothing when it cannot be read.
-std::optional<std::string> readBytes(const std::filesystem::path& file);
+struct ReadResult
+{
+    FileResult result;
+    std::string bytes; // the whole file when result is Ok
+};
+
+// Reads a whole regular file of at most `maxBytes` bytes. A larger file is refused from its size before any
+// of it is read; a folder, device, fifo or socket is refused without blocking on it.
+ReadResult readFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+// readFile as an optional: nothing when the file cannot be read, with the Spanish reason in `error` when given.
+std::optional<std::string> readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMatricesFileMaxBytes,
+                                     std::string* error = nullptr);
 
 // Splits text into lines at CR LF, LF or CR; a final line break does not start another line.
 std::vector<std::string> splitLines(std::string_view text);

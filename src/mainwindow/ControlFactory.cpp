@@ -1,10 +1,35 @@
 #include "ControlFactory.h"
 
+#include "Colours.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace ControlFactory {
+
+namespace {
+
+// The program's style, but with a slider short enough to show in the few pixels a memo of four lines leaves
+// between its arrow buttons; with the style's own minimum there is no room and no slider is drawn.
+class ShortScrollBarStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarSliderMin)
+            return 6;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 QLabel* label(QWidget* parent, const QString& name, QRect geometry, const QString& text)
 {
@@ -61,6 +86,20 @@ void setColours(QWidget* widget, const QColor& background, const QColor& foregro
             palette.setColor(group, role, foreground);
     }
     widget->setPalette(palette);
+}
+
+void setPlainScrollBars(QAbstractScrollArea* area)
+{
+    QPalette grey = QApplication::palette(area);
+    grey.setColor(QPalette::Window, Colours::kGrey);
+    grey.setColor(QPalette::Button, Colours::kSilver);
+    grey.setColor(QPalette::Base, QColor(224, 224, 224));
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        bar->setPalette(grey);
+        auto* style = new ShortScrollBarStyle(QApplication::style()->name());
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
 }
 
 void setTextColour(QWidget* widget, const QColor& foreground)

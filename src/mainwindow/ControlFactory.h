@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractScrollArea;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -24,6 +25,9 @@ QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const 
 QToolButton* toolButton(QWidget* parent, const QString& name, QRect geometry, const QIcon& icon, const QString& hint);
 
 void setColours(QWidget* widget, const QColor& background, const QColor& foreground);
+// Gives a list's or memo's scroll bars grey colours of their own, whatever colours setColours gave the list,
+// and a slider that still shows in a memo only a few lines high.
+void setPlainScrollBars(QAbstractScrollArea* area);
 void setTextColour(QWidget* widget, const QColor& foreground);
 
 } // namespace ControlFactory

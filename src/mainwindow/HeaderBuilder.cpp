@@ -42,6 +42,7 @@ void buildLamp(QWidget* bar, MainControls& c)
     c.LedFichero->setFalseColor(Colours::kGreen);
     c.LedFichero->setBorderColor(Colours::kGrey);
     c.LedFichero->move(122, 5);
+    c.LedFichero->setToolTip(" Fichero de Matrices Cargado ");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Colours.h"
 #include "ControlFactory.h"
+#include "LongestLineDelegate.h"
 #include "MainLayout.h"
 #include "ProgramFonts.h"
 #include "TBlinkLabel.h"
@@ -22,9 +23,13 @@ void buildHitList(QWidget* form, MainControls& c)
     c.ListBuscar->setObjectName("ListBuscar");
     c.ListBuscar->setGeometry(8, 98, 326, 114);
     c.ListBuscar->setFont(ProgramFonts::courierNew(12));
+    // Hit lines differ in width (a skip has one to five digits): uniform item sizes keep thousands of lines
+    // fast, and the delegate sizes them all by the longest.
     c.ListBuscar->setUniformItemSizes(true);
+    c.ListBuscar->setItemDelegate(new LongestLineDelegate(c.ListBuscar));
     c.ListBuscar->setSelectionMode(QAbstractItemView::SingleSelection);
     ControlFactory::setColours(c.ListBuscar, Qt::white, Qt::black);
+    ControlFactory::setPlainScrollBars(c.ListBuscar);
 }
 
 TBlinkLabel* arrow(QLabel* parent, const QString& name, const QString& text, int left)
@@ -96,6 +101,7 @@ void buildHistory(QWidget* form, MainControls& c)
     c.MBusquedas->setFont(ProgramFonts::courierNew(9));
     c.MBusquedas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ControlFactory::setColours(c.MBusquedas, Colours::kCream, Qt::black);
+    ControlFactory::setPlainScrollBars(c.MBusquedas);
 }
 
 } // namespace

@@ -36,6 +36,8 @@ void buildEntry(QWidget* form, MainControls& c)
     c.LContadorLatinos = counter(form, "LContadorLatinos", 61, " Disponibles ");
     c.PTipo =
         ControlFactory::panel(form, "PTipo", QRect(80, kLabelTop - 1, 64, 16), "Tipo  Normal", Qt::black, Qt::white);
+    // The window's 11-pixel font does not fit "Tipo  Sin Voc." between the counter and "Buscará".
+    c.PTipo->setFont(ProgramFonts::msSansSerif(9));
     c.ETeclado = new TermEntry(form);
     c.ETeclado->setObjectName("ETeclado");
     c.ETeclado->setGeometry(8, kControlTop, 136, kControlHeight);

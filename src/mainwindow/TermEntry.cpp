@@ -21,6 +21,13 @@ void TermEntry::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // With Alt, Control or Meta a key is a command, not typing: the mnemonic of a disabled button (Alt+P for
+    // "&Primaria HSU") reaches the entry with its letter as text and must not type it. The parent may still
+    // take the key.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
     emit keyTyped();
     if (event->key() == Qt::Key_Backspace) {
         QLineEdit::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #include "ZelvorProgram.h"
 
 #include "MainTexts.h"
+#include "QtTranslations.h"
 #include "TFormZelvor.h"
 #include "WindowCommands.h"
 
@@ -11,6 +12,7 @@
 int runZelvor(QApplication& application, const QString& programFolder, const QString& matricesFile)
 {
     QApplication::setApplicationName(MainTexts::kApplicationTitle);
+    installQtTranslations(application);
     // Only the close dialog ends the program; closing a window never does by itself.
     application.setQuitOnLastWindowClosed(false);
 

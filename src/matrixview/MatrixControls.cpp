@@ -118,6 +118,9 @@ void buildCounters(QWidget* window, MatrixControls& c)
         counter->setAlignment(Qt::AlignCenter);
     c.Pc1 = label(window, "Pc1", {420, 400, 17, 17}, "white", {}, "Fondo Color Blanco");
     c.Pc2 = label(window, "Pc2", {420, 417, 17, 17}, "silver", {}, "Fondo Color Gris");
+    // The grey switch is the window's own colour: only a border shows where it is.
+    c.Pc1->setStyleSheet("QLabel { background: white; border: 1px solid #404040; }");
+    c.Pc2->setStyleSheet("QLabel { background: silver; border: 1px solid #404040; }");
     c.Pc1->setCursor(Qt::PointingHandCursor);
     c.Pc2->setCursor(Qt::PointingHandCursor);
 }
@@ -149,8 +152,11 @@ void buildButtons(QWidget* window, MatrixControls& c)
     c.BAnterior = button(strip, "BAnterior", "&Anterior", {}, 139);
     c.BSiguiente = button(strip, "BSiguiente", "S&iguiente", {}, 206);
     c.BSalir = button(strip, "BSalir", "&Salir", {}, 273);
+    // A style sheet's colour holds in every state unless the disabled state gets its own: the ends of the
+    // matrix list must show on "Anterior" and "Siguiente".
     for (QPushButton* command : {c.BHistorico, c.BImprimir, c.BExportar, c.BAnterior, c.BSiguiente, c.BSalir})
-        command->setStyleSheet("QPushButton { background: #E0E0E0; color: black; }");
+        command->setStyleSheet("QPushButton { background: #E0E0E0; color: black; }"
+                               "QPushButton:disabled { color: #808080; }");
 }
 
 void buildFooter(QWidget* window, MatrixControls& c)

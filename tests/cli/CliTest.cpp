@@ -177,6 +177,34 @@ TEST_F(CliFiles, RefusesADamagedFileAndWritesNothing)
     EXPECT_EQ(cli({"--distancia", "10", "QQQQQ", "--informe", path("i.txt")}).exitCode, 2);
 }
 
+struct SaveFailure
+{
+    const char* name;
+    const char* file;   // under the test's folder
+    const char* reason; // the end of the one message line
+};
+
+class CliSaveFailures : public CliFiles, public ::testing::WithParamInterface<SaveFailure>
+{};
+
+TEST_P(CliSaveFailures, NameTheRealReasonAndChangeNothing)
+{
+    // Through a link, so that a faulty writer replaces the link and never the machine's own device.
+    std::filesystem::create_symlink("/dev/full", folder / "lleno");
+    const CliRun run = cli({"MOISES", "--distancia", "100", "--guardar", path(GetParam().file)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.ends_with(std::string(GetParam().reason) + ".\n")) << run.err;
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "lleno"), "/dev/full");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, CliSaveFailures,
+                         ::testing::Values(SaveFailure{"LinkToADevice", "lleno",
+                                                       "no es un fichero corriente, sino un dispositivo"},
+                                           SaveFailure{"FolderMissing", "no/existe.amtz", "la carpeta no existe"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Cli, ShowsItsUsage)
 {
     const CliRun run = cli({"--ayuda"});

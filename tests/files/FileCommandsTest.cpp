@@ -98,7 +98,33 @@ private slots:
         FileCommands commands = commandsAnswering(answers);
         SearchModel model = searchedModel();
         QVERIFY(matrices ? !commands.saveMatrices(model) : !commands.saveReport(model, kClock, {}));
-        QCOMPARE(answers.errors, QStringList{caption + "|Error al Salvar el Fichero"});
+        QCOMPARE(answers.errors, QStringList{caption + "|Error al Salvar el Fichero\nLa carpeta no existe."});
+    }
+
+    void anUnreadableMatricesFileSaysWhy_data()
+    {
+        QTest::addColumn<qsizetype>("size"); // -1: no file at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << qsizetype(-1) << "El fichero no existe.";
+        QTest::newRow("far too large") << qsizetype(zelvor::kMatricesFileMaxBytes + 1)
+                                       << "El fichero es demasiado grande (m\u00e1s de 1 MiB).";
+    }
+
+    void anUnreadableMatricesFileSaysWhy()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("x.amtz")};
+        if (size >= 0) {
+            QFile file(answers.file);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        FileCommands commands = commandsAnswering(answers);
+        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QCOMPARE(answers.errors,
+                 QStringList{"Zelvor.   Error.|No se puede leer el fichero " + answers.file + "\n" + reason});
     }
 
     void refusesADamagedMatricesFile()

@@ -158,6 +158,26 @@ INSTANTIATE_TEST_SUITE_P(Data, DamagedFrameTest,
                                            DamagedFrameCase{"NoDataAtAll", {2, 0}, GifError::Truncated}),
                          [](const auto& info) { return info.param.name; });
 
+// A megabyte of codes after the picture is full (each the table's longest string) costs no decoding: the frame
+// is kept, the rest of its data skipped, and the next frame read. Before, such a file took seconds to load.
+TEST(GifDamage, CodesAfterAFullPictureAreSkippedUnread)
+{
+    std::vector<std::uint8_t> data{2};
+    const std::vector<std::uint8_t> blocks = test::subBlocks(test::lzwLongestStringRepeated(700000));
+    data.insert(data.end(), blocks.begin(), blocks.end());
+    const std::vector<std::uint8_t> bytes = GifBuilder(64, 64, distinctPalette(4))
+                                                .imageWithData(TestImage{.width = 64, .height = 64}, data)
+                                                .image(solidImage(64, 64, 3))
+                                                .finish();
+    ASSERT_GT(bytes.size(), std::size_t{1} << 20);
+    const GifDecodeResult result = test::decodeBytes(bytes);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.damage, GifError::None) << gifErrorName(result.damage);
+    ASSERT_EQ(result.animation.frames.size(), 2u);
+    EXPECT_EQ(result.animation.frames[0].indices, std::vector<std::uint8_t>(64 * 64, 0));
+    EXPECT_EQ(result.animation.frames[1].indices, solidImage(64, 64, 3).indices);
+}
+
 TEST(GifDamage, StopsAtAByteThatStartsNoBlock)
 {
     const GifDecodeResult result = test::decodeBytes(

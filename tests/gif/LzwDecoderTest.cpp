@@ -23,7 +23,8 @@ struct Decoded
 {
     Outcome outcome;
     std::vector<std::uint8_t> pixels;
-    std::size_t consumed;
+    std::size_t consumed;    // after skipping the rest of the sub-blocks
+    std::size_t decodedUpTo; // where decoding itself stopped reading
 };
 
 Decoded decodeBlocks(const std::vector<std::uint8_t>& blocks, int minCodeSize, std::size_t pixelCount)
@@ -33,6 +34,7 @@ Decoded decodeBlocks(const std::vector<std::uint8_t>& blocks, int minCodeSize, s
     const auto decoder = std::make_unique<LzwDecoder>();
     Decoded decoded{};
     decoded.outcome = decoder->decode(codes, minCodeSize, pixelCount, decoded.pixels);
+    decoded.decodedUpTo = reader.position();
     codes.skipRest();
     decoded.consumed = reader.position();
     return decoded;
@@ -106,6 +108,20 @@ TEST(LzwDecoder, DropsCodesBeyondThePictureUpToTheEndCode)
     const Decoded decoded = decodeBlocks(blocks, 2, 100);
     EXPECT_EQ(decoded.outcome, Outcome::Complete);
     EXPECT_EQ(decoded.pixels, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 100));
+    EXPECT_EQ(decoded.consumed, blocks.size());
+}
+
+// A full picture followed by a megabyte of the table's longest string: decoding must stop where the picture
+// fills, not spell out 4091 letters for every code that follows.
+TEST(LzwDecoder, StopsReadingCodesOnceThePictureIsFull)
+{
+    const std::vector<std::uint8_t> blocks = test::subBlocks(test::lzwLongestStringRepeated(700000));
+    ASSERT_GT(blocks.size(), std::size_t{1} << 20);
+    const Decoded decoded = decodeBlocks(blocks, 2, 64 * 64);
+    EXPECT_EQ(decoded.outcome, Outcome::Complete);
+    EXPECT_EQ(decoded.pixels, std::vector<std::uint8_t>(64 * 64, 0));
+    // The runs 1, 2, ... 91 fill 4096 pixels: about a hundred codes of at most 7 bits.
+    EXPECT_LT(decoded.decodedUpTo, 200u);
     EXPECT_EQ(decoded.consumed, blocks.size());
 }
 

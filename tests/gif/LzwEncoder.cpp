@@ -97,6 +97,25 @@ std::vector<std::uint8_t> lzwEncode(std::span<const std::uint8_t> pixels, int mi
     return Encoder(minCodeSize, options).encode(pixels);
 }
 
+std::vector<std::uint8_t> lzwLongestStringRepeated(std::size_t repeats)
+{
+    constexpr int kClear = 4;
+    constexpr int kEnd = 5;
+    CodePacker packer;
+    int bits = 3;
+    packer.put(kClear, bits);
+    packer.put(0, bits);
+    for (int next = kEnd + 1; next < 4096;) {
+        packer.put(next, bits);
+        if (++next >= (1 << bits) && bits < 12)
+            ++bits;
+    }
+    for (std::size_t i = 0; i < repeats; ++i)
+        packer.put(4095, bits);
+    packer.put(kEnd, bits);
+    return packer.bytes();
+}
+
 std::vector<std::uint8_t> subBlocks(std::span<const std::uint8_t> data, std::size_t blockSize)
 {
     std::vector<std::uint8_t> blocks;

@@ -29,6 +29,11 @@ struct LzwEncodeOptions
 std::vector<std::uint8_t> lzwEncode(std::span<const std::uint8_t> pixels, int minCodeSize,
                                     const LzwEncodeOptions& options = {});
 
+// Codes of initial code size 2 that fill the table with ever longer runs of index 0 (each code the one being
+// defined), then send its longest string, 4091 letters, `repeats` times, then the end code. A picture of a few
+// thousand pixels is full long before the repeats start.
+std::vector<std::uint8_t> lzwLongestStringRepeated(std::size_t repeats);
+
 // `data` cut into sub-blocks of at most `blockSize` bytes, with the terminator.
 std::vector<std::uint8_t> subBlocks(std::span<const std::uint8_t> data, std::size_t blockSize = 255);
 

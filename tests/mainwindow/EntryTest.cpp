@@ -49,6 +49,38 @@ private slots:
         QCOMPARE(window().text("LContadorLatinos"), QString::number(20 - entry.size()));
     }
 
+    // Keys with Alt, Control or Meta are commands: a mnemonic whose button is disabled ("&Primaria HSU" while the
+    // search form is too short, "S&ecundaria" before any hit) must not type its letter.
+    void commandKeysTypeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+P, primary disabled") << int(Qt::Key_P) << int(Qt::AltModifier);
+        QTest::newRow("Alt+E, secondary disabled") << int(Qt::Key_E) << int(Qt::AltModifier);
+        QTest::newRow("Alt+Z, no mnemonic") << int(Qt::Key_Z) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Meta+A") << int(Qt::Key_A) << int(Qt::MetaModifier);
+    }
+
+    void commandKeysTypeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        window().type("ab");
+        QVERIFY(!window().button("BAceptar")->isEnabled());
+        QTest::keyClick(window().entry(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window().entry()->text(), QString("AB"));
+    }
+
+    void anEnabledMnemonicStillRunsItsCommand()
+    {
+        window().type("casa");
+        QSignalSpy finished(&window().form(), &TFormZelvor::searchFinished);
+        QTest::keyClick(window().entry(), Qt::Key_P, Qt::AltModifier);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(window().text("PCoincidencias"), QString("2"));
+    }
+
     void backspaceErases()
     {
         window().type("casa");

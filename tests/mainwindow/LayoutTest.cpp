@@ -2,8 +2,54 @@
 // panels laid over others, the status bar and the colours of the fixed panels.
 
 #include "Colours.h"
+#include "Formats.h"
 #include "LocaleTexts.h"
 #include "WindowDriver.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+namespace {
+
+QStyleOptionSlider sliderOption(const QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
+// How much the inside of the groove changes, in grey levels, when the slider moves from one end to the other:
+// 0 when no slider is drawn, small when it can hardly be told from the groove.
+int sliderContrast(QScrollBar* bar)
+{
+    const QStyleOptionSlider option = sliderOption(bar);
+    const QRect groove = bar->style()
+                             ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar)
+                             .adjusted(2, 1, -2, -1);
+    bar->setValue(bar->minimum());
+    const QImage atTop = bar->grab().toImage();
+    bar->setValue(bar->maximum());
+    const QImage atBottom = bar->grab().toImage();
+    int contrast = 0;
+    for (int y = groove.top(); y <= groove.bottom(); ++y) {
+        for (int x = groove.left(); x <= groove.right(); ++x)
+            contrast = std::max(contrast, std::abs(qGray(atTop.pixel(x, y)) - qGray(atBottom.pixel(x, y))));
+    }
+    return contrast;
+}
+
+} // namespace
 
 class LayoutTest : public QObject
 {
@@ -58,6 +104,7 @@ private slots:
         hint("LContadorLatinos", " Disponibles ");
         hint("LContadorHebreo", " Utilizados ");
         hint("PCLetras", " Total ");
+        hint("LedFichero", " Fichero de Matrices Cargado ");
         hint("PContHistorico", " Contador Histórico ");
         hint("LPHor", " Horas ");
         hint("LPMin", " Minutos ");
@@ -107,6 +154,72 @@ private slots:
             QCOMPARE(m_window->label(QString("StatusPanel%1").arg(i))->width(), widths[i]);
         QCOMPARE(m_window->label("PConTora")->pos(), QPoint(670, bar->y() + 4));
         QCOMPARE(m_window->text("PConTora"), LocaleTexts::groupedNumber(3000, LocaleTexts::displayLocale()));
+    }
+
+    // "Sin Voc." is the widest of the type texts.
+    void typeTextFits_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type = 0; type < 5; ++type)
+            QTest::addRow("type %d", type) << type;
+    }
+
+    void typeTextFits()
+    {
+        QFETCH(int, type);
+        m_window->choose("ComboTipo", type);
+        QLabel* panel = m_window->label("PTipo");
+        QVERIFY(panel->text().startsWith("Tipo  "));
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+                 qPrintable(panel->text()));
+        m_window->choose("ComboTipo", 0);
+    }
+
+    // Hit lines differ in width by their skip; the widest may be anywhere in the list.
+    void hitLinesAreNeverCutOff_data()
+    {
+        QTest::addColumn<int>("widestRow");
+        QTest::newRow("widest first") << 0;
+        QTest::newRow("widest in the middle") << 5;
+        QTest::newRow("widest last") << 11;
+    }
+
+    void hitLinesAreNeverCutOff()
+    {
+        QFETCH(int, widestRow);
+        QStringList lines;
+        for (int row = 0; row < 12; ++row)
+            lines << QString::fromStdString(zelvor::hitLine(false, row + 1, 117, row == widestRow ? 18549 : 341));
+        QListWidget* list = m_window->hitList();
+        list->clear();
+        list->addItems(lines);
+        QApplication::processEvents();
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            const int width = metrics.horizontalAdvance(lines[row]);
+            QVERIFY2(list->visualItemRect(list->item(row)).width() >= width, qPrintable(lines[row]));
+        }
+        // With its margins the widest line is just wider than the list.
+        QVERIFY(list->visualItemRect(list->item(widestRow)).width() > list->viewport()->width());
+        QVERIFY(list->horizontalScrollBar()->isVisible());
+        QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+        list->clear();
+    }
+
+    // The history memo is cream: its scroll bar must not be.
+    void historyScrollBarShowsWhenLinesOverflow()
+    {
+        auto* memo = m_window->find<QPlainTextEdit>("MBusquedas");
+        QStringList lines;
+        for (int line = 0; line < 20; ++line)
+            lines << QString("mc -c-nr TERMINO%1........ Coincidencias.. 1").arg(line);
+        memo->setPlainText(lines.join('\n'));
+        QApplication::processEvents();
+        QScrollBar* bar = memo->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        QVERIFY2(sliderContrast(bar) >= 40, "the slider does not stand out from its groove");
+        memo->clear();
     }
 
     void termSlots()

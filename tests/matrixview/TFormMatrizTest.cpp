@@ -176,6 +176,54 @@ private slots:
         QCOMPARE(atStart->Indice_Matriz(), 0);
     }
 
+    // The darkest grey level in a control's picture: its text, on these light buttons.
+    static int darkest(QWidget* control)
+    {
+        const QImage image = control->grab().toImage();
+        int level = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                level = std::min(level, qGray(image.pixel(x, y)));
+        }
+        return level;
+    }
+
+    // At the first matrix "Anterior" is disabled and "Siguiente" enabled: they must not look alike.
+    void aDisabledButtonLooksDisabled()
+    {
+        SearchModel model = searchedModel();
+        auto window = open(model, 0);
+        const MatrixControls& c = window->controls();
+        QVERIFY(!c.BAnterior->isEnabled());
+        QVERIFY(c.BSiguiente->isEnabled());
+        QVERIFY2(darkest(c.BAnterior) >= darkest(c.BSiguiente) + 64,
+                 qPrintable(QString("%1 against %2").arg(darkest(c.BAnterior)).arg(darkest(c.BSiguiente))));
+    }
+
+    // The grey switch is as grey as the window around it: its edge must show.
+    void theBackgroundSwitchesHaveAVisibleBorder_data()
+    {
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("Pc1") << false;
+        QTest::newRow("Pc2") << true;
+    }
+
+    void theBackgroundSwitchesHaveAVisibleBorder()
+    {
+        QFETCH(bool, grey);
+        SearchModel model = searchedModel();
+        auto window = open(model);
+        QLabel* swatch = grey ? window->controls().Pc2 : window->controls().Pc1;
+        const QImage image = swatch->grab().toImage();
+        const int inside = qGray(image.pixel(image.rect().center()));
+        const int windowGrey = qGray(window->grab(QRect(swatch->x() - 2, swatch->y() + 8, 1, 1)).toImage().pixel(0, 0));
+        for (const QPoint edge : {QPoint(0, 8), QPoint(16, 8), QPoint(8, 0), QPoint(8, 16)}) {
+            const int level = qGray(image.pixel(edge));
+            QVERIFY2(std::abs(level - inside) >= 64 && std::abs(level - windowGrey) >= 64,
+                     qPrintable(QString("edge %1,%2").arg(edge.x()).arg(edge.y())));
+        }
+    }
+
     void oneMatrixDisablesBothButtons()
     {
         SearchModel model;

@@ -61,6 +61,18 @@ private slots:
         }
     }
 
+    // The date field is never shown: the guide must not send the user looking for it.
+    void theDateItemSaysDatesComeOnlyFromMatricesFiles()
+    {
+        const QString guide = TFormAyuda::guideText();
+        const qsizetype from = guide.indexOf("03.- Caracteres para Fecha.");
+        const qsizetype to = guide.indexOf("04.- L.S.E. B\u00fasq. Sec.");
+        QVERIFY(from >= 0 && to > from);
+        const QString item = guide.mid(from, to - from).simplified();
+        QVERIFY2(item.contains("no aparece en la pantalla"), qPrintable(item));
+        QVERIFY2(item.contains("solo llega al programa desde un fichero de matrices cargado"), qPrintable(item));
+    }
+
     void theHistoryAbbreviationsAreExplained_data()
     {
         QTest::addColumn<QString>("explained");

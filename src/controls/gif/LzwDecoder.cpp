@@ -14,7 +14,9 @@ LzwDecoder::Outcome LzwDecoder::decode(LzwCodeReader& codes, int initialCodeSize
     m_initialCodeSize = initialCodeSize;
     resetTable();
     int previous = -1;
-    for (;;) {
+    // Codes after a full picture could only be dropped, and each would still spell out a string of up to 4096
+    // letters: a file of them would cost time in proportion to its size times the table's length.
+    while (pixels.size() < pixelCount) {
         const std::optional<int> code = codes.read(m_codeBits);
         if (!code || *code == m_endCode)
             break;
@@ -24,7 +26,7 @@ LzwDecoder::Outcome LzwDecoder::decode(LzwCodeReader& codes, int initialCodeSize
             continue;
         }
         if (*code > m_nextCode || (*code == m_nextCode && previous < 0))
-            return pixels.size() == pixelCount ? Outcome::Complete : Outcome::BadCode;
+            return Outcome::BadCode;
         if (*code == m_nextCode) {
             // The code being defined by this very step: the previous string plus its own first letter.
             addEntry(previous, m_first[previous]);

@@ -24,9 +24,10 @@ public:
     static constexpr int kMaxBits = 12;
     static constexpr int kTableSize = 1 << kMaxBits;
 
-    // Decodes `pixelCount` indices into `pixels` in stream order. Codes after the picture is full are read
-    // and dropped up to the end code; a bad code among them no longer harms the picture and ends reading.
-    // `pixels` grows only with the codes actually decoded, so an announced size costs nothing by itself.
+    // Decodes `pixelCount` indices into `pixels` in stream order. Decoding stops as soon as the picture is
+    // full: the codes after it (up to the end code) are not read, and whatever they hold, a bad code included,
+    // cannot harm the picture; the caller skips the rest of the sub-blocks. `pixels` grows only with the codes
+    // actually decoded, so an announced size costs nothing by itself.
     Outcome decode(LzwCodeReader& codes, int initialCodeSize, std::size_t pixelCount,
                    std::vector<std::uint8_t>& pixels);
 
