@@ -15,22 +15,21 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file)
     return file.parent_path() / (file.filename().string() + ".tmp" + std::to_string(device() % 1000000));
 }
 
-bool writeAll(const std::filesystem::path& file, const std::vector<std::string>& lines)
+bool writeAll(const std::filesystem::path& file, std::string_view bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines)
-        out << line << "\r\n";
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     return static_cast<bool>(out);
 }
 
 } // namespace
 
-bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error)
+bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::string* error)
 {
     const std::filesystem::path temporary = temporaryBeside(file);
     std::error_code code;
-    if (!writeAll(temporary, lines)) {
+    if (!writeAll(temporary, bytes)) {
         std::filesystem::remove(temporary, code);
         if (error)
             *error = "no se puede escribir en " + file.parent_path().string();
@@ -44,6 +43,20 @@ bool writeLines(const std::filesystem::path& file, const std::vector<std::string
         return false;
     }
     return true;
+}
+
+bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error)
+{
+    size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return writeBytes(file, bytes, error);
 }
 
 std::optional<std::string> readBytes(const std::filesystem::path& file)
