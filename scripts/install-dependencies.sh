@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev clang
-          libclang-rt-14-dev clang-format qt6-base-dev fonts-liberation poppler-utils)
+          libclang-rt-14-dev clang-format qt6-base-dev fonts-liberation poppler-utils nlohmann-json3-dev)
 
 missing=()
 for package in "${packages[@]}"; do
