@@ -297,8 +297,9 @@ const char* usageText()
   --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen
                         (repetible, en el orden dado; por omisión lista)
   --formato texto|csv|json  cómo se muestran lista, registros:K, ubicaciones e historico (por omisión
-                        texto); csv: una sola lista; json: un objeto con las listas pedidas; los demás
-                        elementos de --mostrar solo admiten texto
+                        texto); csv: una sola lista; json: un objeto con las listas pedidas; en csv y
+                        json, lista da las coincidencias de las matrices actuales con libro, capítulo y
+                        versículo; los demás elementos de --mostrar solo admiten texto
   --exportar FICHERO    escribir los datos de las listas en FICHERO.csv (la única lista que nombra
                         --mostrar) o FICHERO.json (las listas de --mostrar, o las cuatro si no nombra ninguna)
 )";
