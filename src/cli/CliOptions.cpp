@@ -1,9 +1,11 @@
 #include "CliOptions.h"
 
 #include "Cp1252.h"
+#include "ResultExport.h"
 #include "ShownText.h"
 #include "Transform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -99,6 +101,44 @@ Output parseOutput(const std::string& value)
     throw Failure{"Valor no válido para --mostrar: «" + shownArgument(value) + "»."};
 }
 
+bool isList(Output::Kind kind)
+{
+    return kind == Output::Kind::Lista || kind == Output::Kind::Registros || kind == Output::Kind::Ubicaciones ||
+           kind == Output::Kind::Historico;
+}
+
+std::string outputName(const Output& output)
+{
+    switch (output.kind) {
+    case Output::Kind::Lista:
+        return "lista";
+    case Output::Kind::Registros:
+        return "registros:" + std::to_string(output.index);
+    case Output::Kind::Matriz:
+        return "matriz:" + std::to_string(output.index);
+    case Output::Kind::Ubicaciones:
+        return "ubicaciones";
+    case Output::Kind::Historico:
+        return "historico";
+    case Output::Kind::Amtz:
+        return "amtz";
+    case Output::Kind::Resumen:
+        break;
+    }
+    return "resumen";
+}
+
+// The lists among the --mostrar items, each once, in the order named.
+std::vector<Output> distinctLists(const std::vector<Output>& outputs)
+{
+    std::vector<Output> lists;
+    for (const Output& output : outputs) {
+        if (isList(output.kind) && std::find(lists.begin(), lists.end(), output) == lists.end())
+            lists.push_back(output);
+    }
+    return lists;
+}
+
 class Parser
 {
 public:
@@ -122,6 +162,7 @@ public:
         }
         if (m_options.help)
             return m_options;
+        checkFormats();
         if (!m_options.load.empty()) {
             if (!term.empty() || !secondaries.empty())
                 throw Failure{"Con --cargar no se dan términos: el fichero de matrices los trae."};
@@ -143,6 +184,36 @@ private:
         if (m_options.outputs.empty())
             m_options.outputs.push_back({Output::Kind::Lista, 0});
         return m_options;
+    }
+
+    // The output format and the export file against the --mostrar items the user named.
+    void checkFormats()
+    {
+        const std::vector<Output> lists = distinctLists(m_options.outputs);
+        if (m_options.format != Format::Texto) {
+            for (const Output& output : m_options.outputs) {
+                if (!isList(output.kind))
+                    throw Failure{"--formato " + m_formatName + " no se aplica a --mostrar " + outputName(output) +
+                                  ": solo a lista, registros:K, ubicaciones e historico."};
+            }
+            if (m_options.format == Format::Csv && lists.size() > 1)
+                throw Failure{"Con --formato csv, --mostrar debe nombrar una sola lista."};
+        }
+        if (m_options.exportFile.empty())
+            return;
+        const std::optional<ExportFormat> format = exportFormatOf(m_options.exportFile);
+        if (!format)
+            throw Failure{"El fichero de --exportar «" + shownArgument(m_options.exportFile) +
+                          "» debe terminar en .csv o .json."};
+        if (*format == ExportFormat::Csv && lists.size() != 1)
+            throw Failure{"Para exportar a CSV, --mostrar debe nombrar exactamente una lista (lista, registros:K, "
+                          "ubicaciones o historico)."};
+        m_options.exported = lists;
+        if (lists.empty())
+            m_options.exported = {{Output::Kind::Lista, 0},
+                                  {Output::Kind::Registros, 0},
+                                  {Output::Kind::Ubicaciones, 0},
+                                  {Output::Kind::Historico, 0}};
     }
 
     std::string value(const std::string& option)
@@ -188,6 +259,10 @@ private:
             m_options.report = value(name);
         else if (name == "--mostrar")
             m_options.outputs.push_back(parseOutput(value(name)));
+        else if (name == "--formato")
+            m_options.format = outputFormat(value(name));
+        else if (name == "--exportar")
+            m_options.exportFile = value(name);
         else
             throw Failure{"Opción desconocida: «" + shownArgument(name) + "»."};
     }
@@ -202,6 +277,13 @@ private:
         return index;
     }
 
+    Format outputFormat(const std::string& text)
+    {
+        m_formatName = text;
+        return choose<Format>({{"texto", Format::Texto}, {"csv", Format::Csv}, {"json", Format::Json}}, text,
+                              "--formato");
+    }
+
     static int takeBack(const std::string& text)
     {
         const std::optional<int> number = parseNumber(text);
@@ -213,6 +295,7 @@ private:
     const std::vector<std::string>& m_arguments;
     size_t m_next = 0;
     CliOptions m_options;
+    std::string m_formatName = "texto";
 };
 
 } // namespace
@@ -243,6 +326,12 @@ const char* usageText()
   --informe FICHERO     guardar el informe de texto (.txt)
   --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen
                         (repetible, en el orden dado; por omisión lista)
+  --formato texto|csv|json  cómo se muestran lista, registros:K, ubicaciones e historico (por omisión
+                        texto); csv: una sola lista; json: un objeto con las listas pedidas; en csv y
+                        json, lista da las coincidencias de las matrices actuales con libro, capítulo y
+                        versículo; los demás elementos de --mostrar solo admiten texto
+  --exportar FICHERO    escribir los datos de las listas en FICHERO.csv (la única lista que nombra
+                        --mostrar) o FICHERO.json (las listas de --mostrar, o las cuatro si no nombra ninguna)
 )";
 }
 

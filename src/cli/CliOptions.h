@@ -22,7 +22,16 @@ struct Output
         Resumen
     };
     Kind kind = Kind::Lista;
-    int index = 0; // K of registros:K, I of matriz:I
+    int index = 0; // K of registros:K (0, only in CliOptions::exported: all ten term lists), I of matriz:I
+    bool operator==(const Output&) const = default;
+};
+
+// How --mostrar prints the four lists (lista, registros:K, ubicaciones, historico).
+enum class Format
+{
+    Texto, // the lines as the program shows them
+    Csv,   // the list's values as CSV, exactly as --exportar writes a .csv file
+    Json   // the lists' values as one JSON object, exactly as --exportar writes a .json file
 };
 
 struct CliOptions
@@ -40,6 +49,9 @@ struct CliOptions
     std::string saveMatrices;             // --guardar: where the search records are written
     std::string report;                   // --informe: where the text report is written
     std::vector<Output> outputs;
+    Format format = Format::Texto; // --formato
+    std::string exportFile;        // --exportar: a .csv or .json file
+    std::vector<Output> exported;  // the lists --exportar writes, each once
     bool help = false;
 };
 
@@ -51,7 +63,9 @@ struct ParseResult
 
 // Parses and checks the arguments (UTF-8), terms included: characters the term entry would discard, more than 20
 // characters, a search form under 3 characters and more than nine secondary terms are errors. A matrices file to
-// replay takes the place of the terms.
+// replay takes the place of the terms. With --formato csv or json, every --mostrar item must be one of the four
+// lists, and csv takes exactly one; --exportar needs a .csv or .json file, a .csv exactly one list named by
+// --mostrar, a .json the lists named (all four, every term list, when --mostrar names none).
 ParseResult parseArguments(const std::vector<std::string>& arguments);
 
 const char* usageText();

@@ -6,10 +6,13 @@
 #include "MatricesFile.h"
 #include "Matrix.h"
 #include "Report.h"
+#include "ResultExport.h"
 #include "ResultTexts.h"
 #include "SearchModel.h"
 #include "TextFile.h"
 
+#include <algorithm>
+#include <cassert>
 #include <chrono>
 
 namespace zelvor::cli {
@@ -69,6 +72,41 @@ void print(std::ostream& out, const SearchModel& model, const Output& output)
     }
 }
 
+ExportItem exportItem(const Output& output)
+{
+    switch (output.kind) {
+    case Output::Kind::Registros:
+        return {ExportList::TermRecords, output.index};
+    case Output::Kind::Ubicaciones:
+        return {ExportList::Locations};
+    case Output::Kind::Historico:
+        return {ExportList::History};
+    default:
+        assert(output.kind == Output::Kind::Lista);
+        return {ExportList::Hits};
+    }
+}
+
+std::vector<ExportItem> exportItems(const std::vector<Output>& lists)
+{
+    std::vector<ExportItem> items;
+    for (const Output& output : lists)
+        items.push_back(exportItem(output));
+    return items;
+}
+
+// The lists in CSV or JSON: the options allow only lists then, and a single one for CSV.
+void printData(std::ostream& out, const SearchModel& model, const CliOptions& options)
+{
+    const ExportFormat format = options.format == Format::Csv ? ExportFormat::Csv : ExportFormat::Json;
+    std::vector<Output> lists;
+    for (const Output& output : options.outputs) {
+        if (std::find(lists.begin(), lists.end(), output) == lists.end())
+            lists.push_back(output);
+    }
+    out << exportText(model, format, exportItems(lists));
+}
+
 void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesystem::path& programFolder)
 {
     const std::filesystem::path file =
@@ -126,8 +164,17 @@ void write(const std::string& file, const std::vector<std::string>& lines)
         throw Stop{"Error al Salvar el Fichero «" + file + "»: " + reason + "."};
 }
 
-// The files asked for, written as the window's save commands write them; like those commands, they need a
-// primary search with hits.
+void exportTo(const std::string& file, const SearchModel& model, const std::vector<Output>& lists)
+{
+    const std::optional<ExportFormat> format = exportFormatOf(file);
+    assert(format);
+    std::string reason;
+    if (!writeBytes(file, exportText(model, *format, exportItems(lists)), &reason))
+        throw Stop{"Error al Exportar el Fichero «" + file + "»: " + reason + "."};
+}
+
+// The files asked for, written as the window's save and export commands write them. The matrices file and the
+// report, like their commands, need a primary search with hits; an export of no hits holds empty lists.
 void writeFiles(const SearchModel& model, const CliOptions& options, long long elapsedSeconds)
 {
     if ((!options.saveMatrices.empty() || !options.report.empty()) && !model.slot(1).occupied())
@@ -140,6 +187,8 @@ void writeFiles(const SearchModel& model, const CliOptions& options, long long e
         write(options.report,
               Prepara_Impresion(model, {spanishLongDate(local), clockTime(local), elapsedText(elapsedSeconds)}));
     }
+    if (!options.exportFile.empty())
+        exportTo(options.exportFile, model, options.exported);
 }
 
 } // namespace
@@ -166,8 +215,12 @@ int runCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         if (options.takeBack != 0)
             takeBack(model, options.takeBack);
         writeFiles(model, options, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
-        for (const Output& output : options.outputs)
-            print(out, model, output);
+        if (options.format != Format::Texto) {
+            printData(out, model, options);
+        } else {
+            for (const Output& output : options.outputs)
+                print(out, model, output);
+        }
     } catch (const Stop& stop) {
         err << "zelvor-cli: " << stop.message << '\n';
         return 2;

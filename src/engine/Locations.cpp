@@ -11,6 +11,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+int digitValue(char c)
+{
+    return c - '0';
+}
+
 const char* const kNoLocation = "--------------- ----";
 
 // The nearest position at or before `from` that holds a digit, or 0 when there is none.
@@ -23,16 +28,35 @@ int digitAtOrBefore(const Strand& strand, int from)
     return 0;
 }
 
+std::string twoDigits(int value)
+{
+    return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
 } // namespace
+
+std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter)
+{
+    const int lastDigit = digitAtOrBefore(strand, firstLetter ? position - 1 : position);
+    if (lastDigit < 4)
+        return std::nullopt;
+    // The marker's four digits end at lastDigit.
+    const char c1 = strand.at(lastDigit - 3);
+    const char c2 = strand.at(lastDigit - 2);
+    const char v1 = strand.at(lastDigit - 1);
+    const char v2 = strand.at(lastDigit);
+    if (!isDigit(c1) || !isDigit(c2) || !isDigit(v1))
+        return std::nullopt;
+    return VerseLocation{strand.bookAt(position), digitValue(c1) * 10 + digitValue(c2),
+                         digitValue(v1) * 10 + digitValue(v2)};
+}
 
 std::string locationText(const Strand& strand, int position, bool firstLetter)
 {
-    const int lastDigit = digitAtOrBefore(strand, firstLetter ? position - 1 : position);
-    // The marker's four digits end at lastDigit; a marker cut short by the start of the strand, or none at all,
-    // has no location.
-    if (lastDigit < 4 || !isDigit(strand.at(lastDigit - 3)))
+    const std::optional<VerseLocation> location = locateLetter(strand, position, firstLetter);
+    if (!location)
         return kNoLocation;
-    return bookLocationName(strand.bookAt(position)) + strand.text().substr(static_cast<size_t>(lastDigit - 4), 4);
+    return bookLocationName(location->book) + twoDigits(location->chapter) + twoDigits(location->verse);
 }
 
 void Busca_Libro(std::vector<std::string>& locations, const Strand& strand, int hitNumber, int start, int skip,

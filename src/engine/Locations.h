@@ -2,15 +2,31 @@
 
 #include "Strand.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelvor {
 
-// The location text of the letter at position q: the book name and the verse marker before the letter, or
-// "--------------- ----" when no valid marker is found. `firstLetter` starts the backward scan for a digit at
-// q - 1 (the first letter of a term), otherwise at q itself.
+// Where a letter of the strand lies: the book (0..4, Génesis to Deuteronomio) and the chapter and verse of the
+// marker before it.
+struct VerseLocation
+{
+    int book = 0;
+    int chapter = 0;
+    int verse = 0;
+    bool operator==(const VerseLocation&) const = default;
+};
+
+// Locates the letter at position q (1..N): the book that holds q, and the chapter and verse of the nearest
+// four-digit marker at or before it. `firstLetter` starts the backward scan for a digit at q - 1 (the first
+// letter of a term), otherwise at q itself. Nothing when the scan finds no digit, or when the four characters
+// that end at the digit found are not all digits (a marker cut short by the strand's start, or a stray digit).
+std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter);
+
+// The location text of the letter at position q: the 16-character book name and the four marker digits, or
+// "--------------- ----" when locateLetter finds nothing. `firstLetter` as for locateLetter.
 std::string locationText(const Strand& strand, int position, bool firstLetter);
 
 // `Busca_Libro`: appends, for the hit number `hitNumber` with start p and skip d of `term` (the term as searched

@@ -50,6 +50,12 @@ const char* bookLocationName(int book)
     return names[std::clamp(book, 0, 4)];
 }
 
+const char* bookName(int book)
+{
+    static const char* const names[] = {"G\xE9nesis", "\xC9xodo", "Lev\xEDtico", "N\xFAmeros", "Deuteronomio"};
+    return names[std::clamp(book, 0, 4)];
+}
+
 Strand::Strand(std::string text) : m_text(std::move(text))
 {
     deriveBookStarts();

@@ -41,6 +41,8 @@ private:
 
 // The 16-character book name shown in location lines ("Génesis ....... " and so on, Windows-1252).
 const char* bookLocationName(int book);
+// The book's plain name ("Génesis", "Éxodo", "Levítico", "Números", "Deuteronomio"; Windows-1252).
+const char* bookName(int book);
 
 // The first positions of the five books in the 595042-character edition.
 const std::array<int, 5>& fixedBookStarts();

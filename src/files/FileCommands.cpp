@@ -1,5 +1,7 @@
 #include "FileCommands.h"
 
+#include "FileWriter.h"
+
 #include "Cp1252Text.h"
 #include "ReportPrinter.h"
 #include "ResultTexts.h"
@@ -8,9 +10,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +50,53 @@ std::filesystem::path localPath(const QString& file)
     return QFile::encodeName(file).toStdString();
 }
 
+// The export dialog's file types and what each writes.
+struct ExportType
+{
+    QString filter;
+    zelvor::ExportFormat format;
+    std::vector<zelvor::ExportItem> items;
+};
+
+const std::vector<ExportType>& exportTypes()
+{
+    using zelvor::ExportFormat;
+    using zelvor::ExportList;
+    static const std::vector<ExportType> types = {
+        {"Coincidencias (*.csv)", ExportFormat::Csv, {{ExportList::Hits}}},
+        {QStringLiteral("Registros de T\u00e9rminos (*.csv)"), ExportFormat::Csv, {{ExportList::TermRecords}}},
+        {"Ubicaciones (*.csv)", ExportFormat::Csv, {{ExportList::Locations}}},
+        {QStringLiteral("Hist\u00f3rico (*.csv)"), ExportFormat::Csv, {{ExportList::History}}},
+        {"Resultados completos (*.json)", ExportFormat::Json, zelvor::allExportItems()},
+    };
+    return types;
+}
+
+QString suffixOf(zelvor::ExportFormat format)
+{
+    return format == zelvor::ExportFormat::Csv ? "csv" : "json";
+}
+
+FileCommands::ExportChoice askExport(QWidget* parent, const FileCommands::FileDialog& dialog)
+{
+    QFileDialog chooser(parent, dialog.title, dialog.folder, dialog.filter);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(dialog.suffix);
+    QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser, [&chooser](const QString& filter) {
+        chooser.setDefaultSuffix(filter.endsWith("(*.json)") ? "json" : "csv");
+    });
+    if (chooser.exec() != QDialog::Accepted)
+        return {};
+    return {chooser.selectedFiles().value(0), chooser.selectedNameFilter()};
+}
+
 } // namespace
 
 FileCommands::FileCommands(QWidget* parent) : m_parent(parent)
 {
     chooseSaveFile = [this](const FileDialog& dialog) { return askSave(m_parent, dialog); };
     chooseOpenFile = [this](const FileDialog& dialog) { return askOpen(m_parent, dialog); };
+    chooseExportFile = [this](const FileDialog& dialog) { return askExport(m_parent, dialog); };
     confirmPrint = [this](QPrinter* printer) { return QPrintDialog(printer, m_parent).exec() == QDialog::Accepted; };
     showError = [this](const QString& caption, const QString& text) {
         QMessageBox::critical(m_parent, caption, text, QMessageBox::Ok);
@@ -126,5 +172,29 @@ bool FileCommands::printReport(const zelvor::SearchModel& model, const zelvor::R
     if (!confirmPrint(&printer))
         return false;
     ::printReport(&printer, lines);
+    return true;
+}
+
+bool FileCommands::exportResults(const zelvor::SearchModel& model, const zelvor::ExportOptions& options)
+{
+    QStringList filters;
+    for (const ExportType& type : exportTypes())
+        filters << type.filter;
+    const FileDialog dialog{" Zelvor   ( Exportar Resultados ).", filters.join(";;"), "csv", {}};
+    const ExportChoice choice = chooseExportFile(dialog);
+    if (choice.file.isEmpty())
+        return false;
+    const auto chosen = std::find_if(exportTypes().begin(), exportTypes().end(),
+                                     [&choice](const ExportType& type) { return type.filter == choice.filter; });
+    const ExportType& type = chosen != exportTypes().end() ? *chosen : exportTypes().front();
+    QString file = choice.file;
+    if (QFileInfo(file).suffix().compare(suffixOf(type.format), Qt::CaseInsensitive) != 0)
+        file += "." + suffixOf(type.format);
+    const zelvor::FileResult written =
+        zelvor::writeFileSafely(localPath(file), zelvor::exportText(model, type.format, type.items, options));
+    if (!written.ok()) {
+        showError("Zelvor.   Error.", "Error al Exportar el Fichero " + file + reasonLine(written.message));
+        return false;
+    }
     return true;
 }

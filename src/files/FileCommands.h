@@ -2,6 +2,7 @@
 
 #include "MatricesFile.h"
 #include "Report.h"
+#include "ResultExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,13 @@ public:
         QString folder;
     };
 
+    // What the export dialog answered: the file (empty: cancelled) and the file type chosen, one of its filters.
+    struct ExportChoice
+    {
+        QString file;
+        QString filter;
+    };
+
     explicit FileCommands(QWidget* parent);
 
     // "Salvar": the report through the save dialog. Returns whether a file was written.
@@ -47,11 +55,15 @@ public:
     std::optional<std::vector<std::string>> readMatricesFile(const QString& file);
     // "Imprimir": the report through the print dialog. Returns whether it printed.
     bool printReport(const zelvor::SearchModel& model, const zelvor::ReportClock& clock);
+    // "Exportar Resultados": the file type chosen in the dialog says what is written: one list as CSV, or all of
+    // them as JSON. A name that does not end in the type's extension gets it. Returns whether a file was written.
+    bool exportResults(const zelvor::SearchModel& model, const zelvor::ExportOptions& options = {});
 
-    // Replaceable for tests: the save and open dialogs (empty result: cancelled), the print dialog's answer, and
-    // the error box (caption, text).
+    // Replaceable for tests: the save, open and export dialogs (empty file: cancelled), the print dialog's answer,
+    // and the error box (caption, text).
     std::function<QString(const FileDialog&)> chooseSaveFile;
     std::function<QString(const FileDialog&)> chooseOpenFile;
+    std::function<ExportChoice(const FileDialog&)> chooseExportFile; // the dialog's filters, ";;" between them
     std::function<bool(class QPrinter*)> confirmPrint;
     std::function<void(const QString&, const QString&)> showError;
 

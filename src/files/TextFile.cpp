@@ -21,6 +21,14 @@ FileResult saveLines(const std::filesystem::path& file, const std::vector<std::s
     return writeFileSafely(file, bytes);
 }
 
+bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::string* error)
+{
+    const FileResult result = writeFileSafely(file, bytes);
+    if (error && !result.ok())
+        *error = result.message;
+    return result.ok();
+}
+
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error)
 {
     const FileResult result = saveLines(file, lines);

@@ -24,6 +24,10 @@ inline constexpr std::uintmax_t kCorpusFileMaxBytes = std::uintmax_t{256} << 20;
 // reason, in Spanish.
 FileResult saveLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
+// Writes `bytes` exactly as given (no line-end translation), as writeFileSafely does; the Spanish reason goes to
+// `error` when it is given.
+bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::string* error);
+
 // saveLines as a yes or no; the Spanish reason goes to `error` when it is given.
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error);
 

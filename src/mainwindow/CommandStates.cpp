@@ -33,7 +33,7 @@ void CommandStates::apply(RunState state, bool primaryRule, bool secondaryRule)
     applyRule(primaryRule, secondaryRule);
     enable({m_c.BParar}, commands.cancel);
     enable({m_c.BMatriz, m_c.BHistorico}, commands.results);
-    enable({m_c.BImprimir, m_c.BSalvar, m_c.BSalvarMa}, commands.reports);
+    enable({m_c.BImprimir, m_c.BSalvar, m_c.BSalvarMa, m_c.BExportar}, commands.reports);
     enable({m_c.BCargar}, commands.loadMatrices);
     enable({m_c.BHebra, m_c.BBiblia, m_c.BAyuda, m_c.BAcerca}, commands.windows);
     enable({m_c.CBuscarSecun, m_c.ComboDistancia, m_c.ComboBusqueda, m_c.ComboTipo}, commands.settings);

@@ -25,9 +25,10 @@ void buildButtons(QWidget* bar, MainControls& c)
     c.BImprimir = toolButton(bar, "BImprimir", toolSlot(6), ToolIcons::printer(), "Imprimir");
     c.BSalvar = toolButton(bar, "BSalvar", toolSlot(34), ToolIcons::saveText(), " Salvar Fichero (txt) ");
     c.BSalvarMa = toolButton(bar, "BSalvarMa", toolSlot(62), ToolIcons::saveMatrices(), " Salvar Matrices (amtz) ");
-    c.BCargar = toolButton(bar, "BCargar", toolSlot(90), ToolIcons::loadMatrices(), " Cargar Matrices ");
-    c.BHebra = toolButton(bar, "BHebra", toolSlot(144), ToolIcons::strand(), " Verificar Hebra ");
-    c.BBiblia = toolButton(bar, "BBiblia", toolSlot(172), ToolIcons::bible(), " Matriz / Biblia ");
+    c.BExportar = toolButton(bar, "BExportar", toolSlot(90), ToolIcons::exportResults(), " Exportar Resultados ");
+    c.BCargar = toolButton(bar, "BCargar", toolSlot(118), ToolIcons::loadMatrices(), " Cargar Matrices ");
+    c.BHebra = toolButton(bar, "BHebra", toolSlot(172), ToolIcons::strand(), " Verificar Hebra ");
+    c.BBiblia = toolButton(bar, "BBiblia", toolSlot(200), ToolIcons::bible(), " Matriz / Biblia ");
     c.BAyuda = toolButton(bar, "BAyuda", toolSlot(686), ToolIcons::help(), "Ayuda");
     c.BAcerca = toolButton(bar, "BAcerca", toolSlot(714), ToolIcons::about(), "Acerca de...");
 }
@@ -41,7 +42,7 @@ void buildLamp(QWidget* bar, MainControls& c)
     c.LedFichero->setBlink(false);
     c.LedFichero->setFalseColor(Colours::kGreen);
     c.LedFichero->setBorderColor(Colours::kGrey);
-    c.LedFichero->move(122, 5);
+    c.LedFichero->move(150, 5);
     c.LedFichero->setToolTip(" Fichero de Matrices Cargado ");
 }
 
@@ -59,10 +60,10 @@ void buildHeader(QWidget* form, MainControls& c)
     buildButtons(bar, c);
     buildLamp(bar, c);
 
-    c.PAviso = ControlFactory::panel(bar, "PAviso", QRect(206, 6, 150, 20), "Cargando  Biblia ...", Qt::black,
+    c.PAviso = ControlFactory::panel(bar, "PAviso", QRect(234, 6, 150, 20), "Cargando  Biblia ...", Qt::black,
                                      Colours::kYellow);
     c.PAviso->hide();
-    c.PCastellano = ControlFactory::panel(bar, "PCastellano", QRect(372, 6, 190, 20), "Biblia en Castellano",
+    c.PCastellano = ControlFactory::panel(bar, "PCastellano", QRect(400, 6, 190, 20), "Biblia en Castellano",
                                           Colours::kNavy, Qt::white);
     c.PCastellano->setFont(ProgramFonts::msSansSerif(12, true));
 

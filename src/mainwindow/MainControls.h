@@ -33,6 +33,7 @@ struct MainControls
     QToolButton* BImprimir = nullptr;
     QToolButton* BSalvar = nullptr;
     QToolButton* BSalvarMa = nullptr;
+    QToolButton* BExportar = nullptr;
     QToolButton* BCargar = nullptr;
     TALed* LedFichero = nullptr;
     QToolButton* BHebra = nullptr;

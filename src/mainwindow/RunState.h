@@ -25,7 +25,7 @@ struct CommandAvailability
     Availability secondary = Availability::ByRule; // "S&ecundaria"
     Availability cancel = Availability::Disabled;  // "&Cancelar"
     Availability results = Availability::Disabled; // " &Matriz", "&Histórico"
-    Availability reports = Availability::Disabled; // print, save text, save matrices
+    Availability reports = Availability::Disabled; // print, save text, save matrices, export
     Availability loadMatrices = Availability::Enabled;
     Availability windows = Availability::Enabled;  // strand verification, Bible, help, about
     Availability settings = Availability::Enabled; // the four setting boxes

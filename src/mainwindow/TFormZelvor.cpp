@@ -104,6 +104,7 @@ void TFormZelvor::connectCommands()
     connect(m_c.BImprimir, &QToolButton::clicked, m_windows, &WindowCommands::printReport);
     connect(m_c.BSalvar, &QToolButton::clicked, m_windows, &WindowCommands::saveReport);
     connect(m_c.BSalvarMa, &QToolButton::clicked, m_windows, &WindowCommands::saveMatrices);
+    connect(m_c.BExportar, &QToolButton::clicked, m_windows, &WindowCommands::exportResults);
     connect(m_c.BCargar, &QToolButton::clicked, m_windows, &WindowCommands::loadMatrices);
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormZelvor::BSalirClick);
 

@@ -79,6 +79,27 @@ QIcon saveMatrices()
     });
 }
 
+// A sheet of rows and columns with an arrow leaving it: the results written out as a table.
+QIcon exportResults()
+{
+    return painted([](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(1.5, 2.5, 12, 15));
+        painter.setPen(QPen(QColor(0, 128, 0), 1));
+        for (double y = 6.5; y < 17; y += 3)
+            painter.drawLine(QPointF(2, y), QPointF(13, y));
+        painter.drawLine(QPointF(6.5, 3), QPointF(6.5, 17));
+        painter.setPen(QPen(QColor(0, 0, 200), 2));
+        painter.drawLine(QPointF(9, 12), QPointF(17, 12));
+        painter.setBrush(QColor(0, 0, 200));
+        painter.setPen(Qt::NoPen);
+        QPolygonF head;
+        head << QPointF(19.5, 12) << QPointF(15, 8) << QPointF(15, 16);
+        painter.drawPolygon(head);
+    });
+}
+
 QIcon loadMatrices()
 {
     return painted([](QPainter& painter) {

@@ -8,6 +8,7 @@ namespace ToolIcons {
 QIcon printer();
 QIcon saveText();
 QIcon saveMatrices();
+QIcon exportResults();
 QIcon loadMatrices();
 QIcon strand();
 QIcon bible();

@@ -96,6 +96,12 @@ void WindowCommands::saveMatrices()
     afterWindow();
 }
 
+void WindowCommands::exportResults()
+{
+    m_files.exportResults(m_model);
+    afterWindow();
+}
+
 void WindowCommands::loadMatrices()
 {
     if (m_search.isRunning())

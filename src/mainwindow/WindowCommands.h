@@ -17,7 +17,7 @@ class SearchModel;
 }
 
 // The main window's commands that open the other windows or work with files: matrix, history, Bible, strand
-// verification, help, about, print, save, save matrices and load matrices.
+// verification, help, about, print, save, save matrices, export and load matrices.
 class WindowCommands : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,7 @@ public:
     void printReport();
     void saveReport();
     void saveMatrices();
+    void exportResults();
     // "Cargar Matrices": the open dialog, then loadMatricesFile.
     void loadMatrices();
     // Reads, checks and replays a matrices file, as "Cargar Matrices" does with the file its dialog chose; a

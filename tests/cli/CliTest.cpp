@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -57,26 +58,37 @@ TEST_P(BadInputTest, GivesOneSpanishMessageAndExitCodeTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadInputTest,
-    ::testing::Values(std::vector<std::string>{"--desconocida", "MOISES"}, std::vector<std::string>{"MOI-SES"},
-                      std::vector<std::string>{"MOISÉS"}, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRSTU"},
-                      std::vector<std::string>{"--tipo", "sin-voc", "CASA"}, std::vector<std::string>{"AB"},
-                      std::vector<std::string>{"--distancia", "15", "MOISES"},
-                      std::vector<std::string>{"--distancia", "mil", "MOISES"},
-                      std::vector<std::string>{"--corpus", "/no/existe/Biblia.Toh", "MOISES"},
-                      std::vector<std::string>{"--busqueda", "ambas", "MOISES"},
-                      std::vector<std::string>{"--regla", "xx", "MOISES"}, std::vector<std::string>{"--mostrar"},
-                      std::vector<std::string>{"--mostrar", "registros:11", "MOISES"},
-                      std::vector<std::string>{"--mostrar", "todo", "MOISES"}, std::vector<std::string>{},
-                      std::vector<std::string>{"MOISES", "AARON"},
-                      std::vector<std::string>{"MOISES", "--secundaria", "A-B"},
-                      std::vector<std::string>{"--borrar", "10", "MOISES"},
-                      std::vector<std::string>{"--distancia", "100", "--borrar", "1", "MOISES"},
-                      std::vector<std::string>{"--distancia", "10", "QQQQQ", "--secundaria", "ABC"},
-                      std::vector<std::string>{"--distancia", "100", "MOISES", "--mostrar", "matriz:100000"},
-                      std::vector<std::string>{"MOISES", "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
-                                               "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
-                                               "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
-                                               "AAA",    "--secundaria", "AAA"}));
+    ::testing::Values(
+        std::vector<std::string>{"--desconocida", "MOISES"}, std::vector<std::string>{"MOI-SES"},
+        std::vector<std::string>{"MOISÉS"}, std::vector<std::string>{"ABCDEFGHIJKLMNOPQRSTU"},
+        std::vector<std::string>{"--tipo", "sin-voc", "CASA"}, std::vector<std::string>{"AB"},
+        std::vector<std::string>{"--distancia", "15", "MOISES"},
+        std::vector<std::string>{"--distancia", "mil", "MOISES"},
+        std::vector<std::string>{"--corpus", "/no/existe/Biblia.Toh", "MOISES"},
+        std::vector<std::string>{"--busqueda", "ambas", "MOISES"}, std::vector<std::string>{"--regla", "xx", "MOISES"},
+        std::vector<std::string>{"--mostrar"}, std::vector<std::string>{"--mostrar", "registros:11", "MOISES"},
+        std::vector<std::string>{"--mostrar", "todo", "MOISES"}, std::vector<std::string>{},
+        std::vector<std::string>{"MOISES", "AARON"}, std::vector<std::string>{"MOISES", "--secundaria", "A-B"},
+        std::vector<std::string>{"--borrar", "10", "MOISES"},
+        std::vector<std::string>{"--distancia", "100", "--borrar", "1", "MOISES"},
+        std::vector<std::string>{"--distancia", "10", "QQQQQ", "--secundaria", "ABC"},
+        std::vector<std::string>{"--distancia", "100", "MOISES", "--mostrar", "matriz:100000"},
+        std::vector<std::string>{"--formato", "xml", "MOISES"}, std::vector<std::string>{"MOISES", "--formato"},
+        std::vector<std::string>{"--formato", "csv", "--mostrar", "lista", "--mostrar", "historico", "MOISES"},
+        std::vector<std::string>{"--formato", "json", "--mostrar", "resumen", "MOISES"},
+        std::vector<std::string>{"--formato", "csv", "--mostrar", "lista", "--mostrar", "matriz:1", "MOISES"},
+        std::vector<std::string>{"--formato", "json", "--mostrar", "amtz", "MOISES"},
+        std::vector<std::string>{"--exportar", "r.txt", "--mostrar", "lista", "MOISES"},
+        std::vector<std::string>{"--exportar", "r", "MOISES"},
+        std::vector<std::string>{"--exportar", "r.csv", "MOISES"},
+        std::vector<std::string>{"--exportar", "r.csv", "--mostrar", "resumen", "MOISES"},
+        std::vector<std::string>{"--exportar", "r.csv", "--mostrar", "lista", "--mostrar", "ubicaciones", "MOISES"},
+        std::vector<std::string>{"MOISES", "--exportar"},
+        std::vector<std::string>{"--distancia", "100", "--exportar", "/no/existe/r.json", "MOISES"},
+        std::vector<std::string>{"MOISES", "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
+                                 "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
+                                 "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
+                                 "AAA",    "--secundaria", "AAA"}));
 
 TEST(Cli, ListsTheHitsOfBothPassesInTheSearchOrder)
 {
@@ -204,6 +216,89 @@ INSTANTIATE_TEST_SUITE_P(Reasons, CliSaveFailures,
                                                        "no es un fichero corriente, sino un dispositivo"},
                                            SaveFailure{"FolderMissing", "no/existe.amtz", "la carpeta no existe"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The runs of the format tests: a primary search, a secondary term and a take-back, so that every list holds
+// something of each kind.
+std::vector<std::string> formatRun(std::vector<std::string> more)
+{
+    std::vector<std::string> arguments = {"MOISES", "--distancia", "100", "--secundaria", "AARON", "--secundaria",
+                                          "ISRAEL", "--borrar",    "2"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+struct ListCase
+{
+    const char* item; // of --mostrar
+    const char* key;  // its array in a JSON export
+    const char* header;
+};
+
+class CliFormatTest : public CliFiles, public ::testing::WithParamInterface<ListCase>
+{};
+
+TEST_P(CliFormatTest, TextIsUnchangedAndDataIsWhatTheExportWrites)
+{
+    const ListCase& list = GetParam();
+    const CliRun plain = cli(formatRun({"--mostrar", list.item}));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_FALSE(plain.out.empty());
+    EXPECT_EQ(cli(formatRun({"--mostrar", list.item, "--formato", "texto"})).out, plain.out);
+
+    const CliRun csv = cli(formatRun({"--mostrar", list.item, "--formato", "csv", "--exportar", path("r.csv")}));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_TRUE(csv.out.starts_with(std::string(list.header) + "\r\n")) << csv.out.substr(0, 80);
+    EXPECT_EQ(readBytes(path("r.csv")), csv.out);
+
+    const CliRun json = cli(formatRun({"--formato", "json", "--mostrar", list.item, "--exportar", path("r.json")}));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(readBytes(path("r.json")), json.out);
+    const nlohmann::json parsed = nlohmann::json::parse(json.out);
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_FALSE(parsed.at(list.key).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CliFormatTest,
+    ::testing::Values(ListCase{"lista", "coincidencias", "numero,pasada,inicio,salto,libro,capitulo,versiculo"},
+                      ListCase{"registros:1", "registros", "casilla,leyenda,forma,matriz,pasada,inicio,salto"},
+                      ListCase{"registros:2", "registros", "casilla,leyenda,forma,matriz,pasada,inicio,salto"},
+                      ListCase{"ubicaciones", "ubicaciones", "numero,indice,letra,libro,capitulo,versiculo"},
+                      ListCase{"historico", "historico", "numero,clase,termino,ajustes,cantidad,linea"}));
+
+TEST_F(CliFiles, AJsonExportHoldsTheNamedListsOrAllFour)
+{
+    const CliRun named = cli(formatRun({"--formato", "json", "--mostrar", "historico", "--mostrar", "registros:2",
+                                        "--mostrar", "lista", "--mostrar", "registros:1"}));
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    const nlohmann::json lists = nlohmann::json::parse(named.out);
+    EXPECT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists.at("registros").front().at("casilla"), 2);
+    EXPECT_EQ(lists.at("registros").back().at("casilla"), 1);
+    EXPECT_EQ(lists.at("historico").back().at("clase"), "borrado");
+
+    // Without a list named, the file holds all four, while the standard output shows what it always shows.
+    for (const char* file : {"todo.json", "TODO.JSON"}) {
+        const CliRun all = cli(formatRun({"--exportar", path(file), "--mostrar", "resumen"}));
+        ASSERT_EQ(all.exitCode, 0) << all.err;
+        EXPECT_EQ(all.out, cli(formatRun({"--mostrar", "resumen"})).out);
+        const nlohmann::json written = nlohmann::json::parse(readBytes(path(file)).value_or("null"));
+        EXPECT_EQ(written.size(), 4u);
+        EXPECT_EQ(written.at("registros").back().at("casilla"), 2);
+    }
+}
+
+TEST_F(CliFiles, ChecksEveryOptionBeforeWritingAnything)
+{
+    for (const std::vector<std::string>& arguments :
+         {formatRun({"--guardar", path("a.amtz"), "--informe", path("i.txt"), "--exportar", path("x.xml")}),
+          formatRun({"--guardar", path("a.amtz"), "--exportar", path("x.csv"), "--mostrar", "amtz"}),
+          formatRun({"--guardar", path("a.amtz"), "--exportar", path("x.csv"), "--formato", "csv", "--mostrar", "lista",
+                     "--mostrar", "matriz:1"})}) {
+        EXPECT_EQ(cli(arguments).exitCode, 2);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
+    }
+}
 
 TEST(Cli, ShowsItsUsage)
 {

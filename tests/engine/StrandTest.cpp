@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace zelvor {
 
@@ -103,5 +105,54 @@ INSTANTIATE_TEST_SUITE_P(Table, NoLocationTest,
                                            NoLocationCase{"01abcdef", 5},  // marker cut by the strand start
                                            NoLocationCase{"xx9abcdef", 6}, // digit without a marker before it
                                            NoLocationCase{"0101abc", 1})); // the first position itself
+
+struct LetterCase
+{
+    const char* name;
+    std::string strand;
+    int position;
+    bool firstLetter;
+    std::optional<VerseLocation> expected;
+};
+
+void PrintTo(const LetterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LocateLetterTest : public ::testing::TestWithParam<LetterCase>
+{};
+
+// The typed lookup, and the location text made from it: the book's 16-character name and the marker's digits.
+TEST_P(LocateLetterTest, GivesBookChapterAndVerseAndTheTextAgrees)
+{
+    const LetterCase& c = GetParam();
+    const Strand strand(c.strand);
+    EXPECT_EQ(locateLetter(strand, c.position, c.firstLetter), c.expected);
+    std::string text = "--------------- ----";
+    if (c.expected) {
+        char marker[5];
+        std::snprintf(marker, sizeof marker, "%02d%02d", c.expected->chapter, c.expected->verse);
+        text = bookLocationName(c.expected->book) + std::string(marker);
+    }
+    EXPECT_EQ(locationText(strand, c.position, c.firstLetter), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocateLetterTest,
+    ::testing::Values(
+        LetterCase{"FirstLetterOfTheFirstVerse", fixtures::fiveBookStrand(), 5, true, VerseLocation{0, 1, 1}},
+        LetterCase{"FirstLetterAfterASecondMarker", fixtures::fiveBookStrand(), 22, true, VerseLocation{0, 1, 2}},
+        LetterCase{"LastLetterOfTheFirstBook", fixtures::fiveBookStrand(), 29, false, VerseLocation{0, 1, 2}},
+        LetterCase{"SecondBook", fixtures::fiveBookStrand(), 34, false, VerseLocation{1, 1, 1}},
+        LetterCase{"FourthBookSecondVerse", fixtures::fiveBookStrand(), 79, false, VerseLocation{3, 1, 2}},
+        LetterCase{"LastLetterOfTheLastBook", fixtures::fiveBookStrand(), 108, false, VerseLocation{4, 1, 1}},
+        LetterCase{"TwoDigitChapterAndVerse", "5026abc", 5, true, VerseLocation{0, 50, 26}},
+        LetterCase{"AMarkerDigitReadAsALetter", "0101ab0203cd", 10, false, VerseLocation{0, 2, 3}},
+        LetterCase{"FirstLetterOnAMarkerDigit", fixtures::fiveBookStrand(), 21, true, std::nullopt},
+        LetterCase{"NoDigitAtAll", "abcdef", 4, true, std::nullopt},
+        LetterCase{"MarkerCutByTheStrandStart", "01abcdef", 5, true, std::nullopt},
+        LetterCase{"StrayDigitsAreNoMarker", "ab12x4cd", 7, true, std::nullopt}),
+    [](const ::testing::TestParamInfo<LetterCase>& info) { return std::string(info.param.name); });
 
 } // namespace zelvor

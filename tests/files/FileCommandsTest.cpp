@@ -4,6 +4,7 @@
 #include "SearchedModel.h"
 #include "TextFile.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private:
         QString file;
         QStringList errors = {};
         FileCommands::FileDialog lastDialog = {};
+        QString filter = {}; // the file type chosen in the export dialog
     };
 
     static SearchModel searchedModel(int rounds = 0)
@@ -44,6 +46,10 @@ private:
             return answers.file;
         };
         commands.chooseOpenFile = commands.chooseSaveFile;
+        commands.chooseExportFile = [&answers](const FileCommands::FileDialog& dialog) {
+            answers.lastDialog = dialog;
+            return FileCommands::ExportChoice{answers.file, answers.filter};
+        };
         commands.showError = [&answers](const QString& caption, const QString& text) {
             answers.errors << caption + "|" + text;
         };
@@ -78,7 +84,70 @@ private slots:
         FileCommands commands = commandsAnswering(answers);
         QVERIFY(!commands.saveReport(searchedModel(), kClock, {}));
         QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        answers.filter = "Coincidencias (*.csv)";
+        QVERIFY(!commands.exportResults(searchedModel()));
         QVERIFY(answers.errors.isEmpty());
+    }
+
+    // The file type chosen says what is written; a name without its extension gets it.
+    void exportsWhatTheFileTypeSays_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("list"); // -1: all four lists, as JSON
+        QTest::newRow("hits") << "Coincidencias (*.csv)"
+                              << "c"
+                              << "c.csv" << int(zelvor::ExportList::Hits);
+        QTest::newRow("records") << "Registros de T\u00e9rminos (*.csv)"
+                                 << "r.CSV"
+                                 << "r.CSV" << int(zelvor::ExportList::TermRecords);
+        QTest::newRow("locations") << "Ubicaciones (*.csv)"
+                                   << "u.txt"
+                                   << "u.txt.csv" << int(zelvor::ExportList::Locations);
+        QTest::newRow("history") << "Hist\u00f3rico (*.csv)"
+                                 << "h.json"
+                                 << "h.json.csv" << int(zelvor::ExportList::History);
+        QTest::newRow("everything") << "Resultados completos (*.json)"
+                                    << "todo"
+                                    << "todo.json" << -1;
+    }
+
+    void exportsWhatTheFileTypeSays()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(int, list);
+        QTemporaryDir folder;
+        Answers answers{folder.filePath(name)};
+        answers.filter = filter;
+        FileCommands commands = commandsAnswering(answers);
+        SearchModel model = searchedModel(1);
+        QVERIFY(commands.exportResults(model));
+        QCOMPARE(answers.lastDialog.title, QString(" Zelvor   ( Exportar Resultados )."));
+        QVERIFY(answers.lastDialog.filter.split(";;").contains(filter));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        const std::string expected =
+            list < 0 ? zelvor::exportText(model, zelvor::ExportFormat::Json, zelvor::allExportItems())
+                     : zelvor::exportText(model, zelvor::ExportFormat::Csv, {{static_cast<zelvor::ExportList>(list)}});
+        QCOMPARE(zelvor::readBytes(folder.filePath(written).toStdString()), std::optional<std::string>(expected));
+        QVERIFY(answers.errors.isEmpty());
+    }
+
+    void aFailedExportShowsTheReason()
+    {
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("no/such/folder/x.json")};
+        answers.filter = "Resultados completos (*.json)";
+        FileCommands commands = commandsAnswering(answers);
+        QVERIFY(!commands.exportResults(searchedModel()));
+        QCOMPARE(answers.errors.size(), 1);
+        const QStringList parts = answers.errors.front().split("|");
+        QCOMPARE(parts.value(0), QString("Zelvor.   Error."));
+        const QStringList lines = parts.value(1).split("\n");
+        QCOMPARE(lines.value(0), "Error al Exportar el Fichero " + answers.file);
+        QVERIFY(!lines.value(1).isEmpty());
     }
 
     void aFailedSaveShowsItsErrorBox_data()

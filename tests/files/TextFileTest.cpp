@@ -106,6 +106,19 @@ TEST(TextFile, WritesEveryLineWithCrLfAndReplacesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(TextFile, WritesBytesExactlyAsGiven)
+{
+    TemporaryFolder folder;
+    const auto file = folder.path() / "datos.csv";
+    ASSERT_TRUE(writeLines(file, {"antiguo", "texto"}, nullptr));
+    const std::string bytes("a,b\nc\r\n\"d\r\"\0\xC3\x91", 14);
+    ASSERT_TRUE(writeBytes(file, bytes, nullptr));
+    EXPECT_EQ(readBytes(file), bytes);
+    ASSERT_TRUE(writeBytes(file, "", nullptr));
+    EXPECT_EQ(readBytes(file), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST(TextFile, AFailedWriteLeavesNothingBehind)
 {
     TemporaryFolder folder;

@@ -96,6 +96,7 @@ private slots:
         hint("BImprimir", "Imprimir");
         hint("BSalvar", " Salvar Fichero (txt) ");
         hint("BSalvarMa", " Salvar Matrices (amtz) ");
+        hint("BExportar", " Exportar Resultados ");
         hint("BCargar", " Cargar Matrices ");
         hint("BHebra", " Verificar Hebra ");
         hint("BBiblia", " Matriz / Biblia ");

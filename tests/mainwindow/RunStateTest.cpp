@@ -15,7 +15,7 @@ const std::vector<std::pair<QString, QStringList>> kRows = {
     {"secondary", {"BAceptar2"}},
     {"cancel", {"BParar"}},
     {"matrix, history", {"BMatriz", "BHistorico"}},
-    {"print, save", {"BImprimir", "BSalvar", "BSalvarMa"}},
+    {"print, save, export", {"BImprimir", "BSalvar", "BSalvarMa", "BExportar"}},
     {"load matrices", {"BCargar"}},
     {"windows", {"BHebra", "BBiblia", "BAyuda", "BAcerca"}},
     {"settings", {"ComboDistancia", "CBuscarSecun", "ComboBusqueda", "ComboTipo"}},

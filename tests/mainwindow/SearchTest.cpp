@@ -5,6 +5,7 @@
 #include "Colours.h"
 #include "TALed.h"
 #include "TFormMatriz.h"
+#include "TextFile.h"
 #include "WindowDriver.h"
 
 #include <QTemporaryDir>
@@ -239,6 +240,27 @@ private slots:
         QVERIFY(fresh.find<TALed>("LedFichero")->value());
         QVERIFY(!fresh.label("PAviso")->isVisible());
         QCOMPARE(fresh.model().searchRecords().size(), size_t{2});
+    }
+
+    void exportsThroughItsButton()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("resultados.json");
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        window.search("ASA", "BAceptar2");
+        FileCommands::FileDialog asked;
+        window.form().windows().files().chooseExportFile = [&](const FileCommands::FileDialog& dialog) {
+            asked = dialog;
+            return FileCommands::ExportChoice{file, "Resultados completos (*.json)"};
+        };
+        QTest::mouseClick(window.find<QAbstractButton>("BExportar"), Qt::LeftButton);
+        QCOMPARE(asked.title, QString(" Zelvor   ( Exportar Resultados )."));
+        const auto written = zelvor::readBytes(file.toStdString());
+        QVERIFY(written.has_value());
+        QCOMPARE(*written, zelvor::exportText(window.model(), zelvor::ExportFormat::Json, zelvor::allExportItems()));
+        QVERIFY(written->find("\"casilla\":2") != std::string::npos);
+        QVERIFY(window.entry()->hasFocus());
     }
 
     void matrixCommandWithoutSelectionTakesFirstHit()
