@@ -8,6 +8,7 @@
 #include "Report.h"
 #include "ResultExport.h"
 #include "ResultTexts.h"
+#include "RunStatistics.h"
 #include "SearchModel.h"
 #include "TextFile.h"
 
@@ -95,6 +96,12 @@ std::vector<ExportItem> exportItems(const std::vector<Output>& lists)
     return items;
 }
 
+// The hits carry their matrix's proximity score once secondary terms were searched.
+ExportOptions exportOptions(const SearchModel& model)
+{
+    return {currentMatrixScoreLookup(model)};
+}
+
 // The lists in CSV or JSON: the options allow only lists then, and a single one for CSV.
 void printData(std::ostream& out, const SearchModel& model, const CliOptions& options)
 {
@@ -104,7 +111,7 @@ void printData(std::ostream& out, const SearchModel& model, const CliOptions& op
         if (std::find(lists.begin(), lists.end(), output) == lists.end())
             lists.push_back(output);
     }
-    out << exportText(model, format, exportItems(lists));
+    out << exportText(model, format, exportItems(lists), exportOptions(model));
 }
 
 void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesystem::path& programFolder)
@@ -169,7 +176,7 @@ void exportTo(const std::string& file, const SearchModel& model, const std::vect
     const std::optional<ExportFormat> format = exportFormatOf(file);
     assert(format);
     std::string reason;
-    if (!writeBytes(file, exportText(model, *format, exportItems(lists)), &reason))
+    if (!writeBytes(file, exportText(model, *format, exportItems(lists), exportOptions(model)), &reason))
         throw Stop{"Error al Exportar el Fichero «" + file + "»: " + reason + "."};
 }
 

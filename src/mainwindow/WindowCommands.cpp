@@ -1,6 +1,7 @@
 #include "WindowCommands.h"
 
 #include "Cp1252Text.h"
+#include "RunStatistics.h"
 #include "SearchCommands.h"
 #include "SearchModel.h"
 #include "TFormAcercaDe.h"
@@ -98,7 +99,8 @@ void WindowCommands::saveMatrices()
 
 void WindowCommands::exportResults()
 {
-    m_files.exportResults(m_model);
+    // Once secondary terms were searched, the hits carry their matrix's proximity score.
+    m_files.exportResults(m_model, {zelvor::currentMatrixScoreLookup(m_model)});
     afterWindow();
 }
 

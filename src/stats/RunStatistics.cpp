@@ -3,6 +3,7 @@
 #include "Sha256.h"
 
 #include <cassert>
+#include <memory>
 
 namespace zelvor {
 
@@ -50,6 +51,31 @@ std::vector<std::string> currentMatrixTexts(const SearchModel& model)
     for (int hit : model.matrices())
         texts.push_back(model.matrixTextOf(hit));
     return texts;
+}
+
+std::map<int, double> currentMatrixScores(const SearchModel& model, int threads)
+{
+    std::map<int, double> scores;
+    const ProximityScorer scorer = runProximityScorer(model);
+    if (scorer.status() != ProximityStatus::Scored)
+        return scores;
+    const std::vector<ProximityResult> scored = scorer.scoreAll(currentMatrixTexts(model), threads);
+    for (size_t i = 0; i < scored.size(); ++i) {
+        if (scored[i].status == ProximityStatus::Scored)
+            scores[model.matrices()[i]] = scored[i].proximity.score;
+    }
+    return scores;
+}
+
+std::function<std::optional<double>(int)> currentMatrixScoreLookup(const SearchModel& model)
+{
+    auto scores = std::make_shared<const std::map<int, double>>(currentMatrixScores(model));
+    if (scores->empty())
+        return {};
+    return [scores](int matrix) -> std::optional<double> {
+        const auto found = scores->find(matrix);
+        return found == scores->end() ? std::nullopt : std::optional<double>(found->second);
+    };
 }
 
 long long pickedFrom(const SearchModel& model)

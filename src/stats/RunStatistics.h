@@ -10,6 +10,8 @@
 #include "SearchModel.h"
 #include "TermStatistics.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,13 @@ ProximityScorer runProximityScorer(const SearchModel& model);
 
 // The texts of the current matrices, in list order.
 std::vector<std::string> currentMatrixTexts(const SearchModel& model);
+
+// The proximity score of every current matrix, named by the 0-based index of its primary hit (as the matrix lists
+// name them); empty when the run has no secondary term to score.
+std::map<int, double> currentMatrixScores(const SearchModel& model, int threads = 0);
+// The same scores as a look-up by primary hit index (nothing for a matrix without one); an empty function when the
+// run has no secondary term.
+std::function<std::optional<double>(int matrix)> currentMatrixScoreLookup(const SearchModel& model);
 
 // H: the primary hits a matrix is picked from.
 long long pickedFrom(const SearchModel& model);

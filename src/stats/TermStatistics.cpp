@@ -91,10 +91,10 @@ TermStatistics termStatistics(long long observed, const ByteCounts& counts, long
 {
     TermStatistics statistics;
     statistics.observed = observed;
-    statistics.slots = slotCount(n, static_cast<int>(term.size()), minSkip, maxDistance);
+    statistics.positions = slotCount(n, static_cast<int>(term.size()), minSkip, maxDistance);
     statistics.probability = slotProbability(counts, n, term);
     statistics.expected =
-        directionFactor(term, direction) * static_cast<double>(statistics.slots) * statistics.probability;
+        directionFactor(term, direction) * static_cast<double>(statistics.positions) * statistics.probability;
     statistics.ratio = statistics.expected > 0 ? static_cast<double>(observed) / statistics.expected
                                                : std::numeric_limits<double>::quiet_NaN();
     statistics.p = poissonTail(observed, statistics.expected);

@@ -44,12 +44,12 @@ double poissonTail(long long observed, double expected);
 // Everything shown for one term.
 struct TermStatistics
 {
-    long long observed = 0; // X
-    long long slots = 0;    // S
-    double probability = 0; // P
-    double expected = 0;    // E = f·S·P
-    double ratio = 0;       // X / E; NaN when E is 0
-    double p = 1;           // P(Y >= X)
+    long long observed = 0;  // X
+    long long positions = 0; // S: the slots (p, d) of the universe
+    double probability = 0;  // P
+    double expected = 0;     // E = f·S·P
+    double ratio = 0;        // X / E; NaN when E is 0
+    double p = 1;            // P(Y >= X)
 };
 
 // The statistics of a term whose count over the same universe is `observed` (countOccurrences).

@@ -260,7 +260,8 @@ TEST_P(CliFormatTest, TextIsUnchangedAndDataIsWhatTheExportWrites)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, CliFormatTest,
-    ::testing::Values(ListCase{"lista", "coincidencias", "numero,pasada,inicio,salto,libro,capitulo,versiculo"},
+    ::testing::Values(ListCase{"lista", "coincidencias",
+                               "numero,pasada,inicio,salto,libro,capitulo,versiculo,puntuacion"},
                       ListCase{"registros:1", "registros", "casilla,leyenda,forma,matriz,pasada,inicio,salto"},
                       ListCase{"registros:2", "registros", "casilla,leyenda,forma,matriz,pasada,inicio,salto"},
                       ListCase{"ubicaciones", "ubicaciones", "numero,indice,letra,libro,capitulo,versiculo"},

@@ -3,6 +3,8 @@
 // long search.
 
 #include "Colours.h"
+#include "ResultExport.h"
+#include "RunStatistics.h"
 #include "TALed.h"
 #include "TFormMatriz.h"
 #include "TextFile.h"
@@ -258,7 +260,10 @@ private slots:
         QCOMPARE(asked.title, QString(" Zelvor   ( Exportar Resultados )."));
         const auto written = zelvor::readBytes(file.toStdString());
         QVERIFY(written.has_value());
-        QCOMPARE(*written, zelvor::exportText(window.model(), zelvor::ExportFormat::Json, zelvor::allExportItems()));
+        // The hits carry their matrix's score once a secondary term was searched.
+        QCOMPARE(*written, zelvor::exportText(window.model(), zelvor::ExportFormat::Json, zelvor::allExportItems(),
+                                              {zelvor::currentMatrixScoreLookup(window.model())}));
+        QVERIFY(written->find("\"puntuacion\":") != std::string::npos);
         QVERIFY(written->find("\"casilla\":2") != std::string::npos);
         QVERIFY(window.entry()->hasFocus());
     }

@@ -36,7 +36,7 @@ TEST(RunStatistics, ThePrimaryTermGivesTheWorkedExample)
     const std::optional<TermStatistics> statistics = primaryTermStatistics(model, 1, nullptr);
     ASSERT_TRUE(statistics);
     EXPECT_EQ(statistics->observed, 4);
-    EXPECT_EQ(statistics->slots, 20);
+    EXPECT_EQ(statistics->positions, 20);
     EXPECT_DOUBLE_EQ(statistics->expected, 1.0);
     EXPECT_NEAR(statistics->p, 0.018988, 1e-6);
 

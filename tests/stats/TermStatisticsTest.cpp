@@ -24,7 +24,7 @@ TEST(TermStatistics, WorkedExampleDirecta)
     const long long observed = countOccurrences({strand, "abc", 1, 5, Direction::Directa}, nullptr).count;
     const TermStatistics s = termStatistics(observed, countBytes(strand), 10, "abc", 1, 5, Direction::Directa);
     EXPECT_EQ(s.observed, 4);
-    EXPECT_EQ(s.slots, 20);
+    EXPECT_EQ(s.positions, 20);
     EXPECT_NEAR(s.probability, 1.0 / 20.0, 1e-16); // 4·3·3 / (10·9·8)
     EXPECT_NEAR(s.expected, 1.0, 1e-15);
     EXPECT_NEAR(s.ratio, 4.0, 1e-14);
