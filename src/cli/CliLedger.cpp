@@ -2,6 +2,8 @@
 
 #include "StatisticsStop.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 namespace zelvor::cli {
@@ -37,6 +39,17 @@ std::string problem(const std::filesystem::path& file, const LedgerCheck& check)
     return {};
 }
 
+// Whether a line could be appended to the file, or to a new one in its folder, as far as can be told without
+// writing: the ledger is written only at the end of the run, after the searches and the controls.
+bool writable(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (std::filesystem::exists(file, error))
+        return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), W_OK) == 0;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
+
 } // namespace
 
 CliLedger::CliLedger(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -45,6 +58,9 @@ void CliLedger::verify() const
 {
     if (!active())
         return;
+    if (!writable(m_file))
+        throw StatisticsStop{"No se puede escribir en el registro " + quoted(m_file) +
+                             ": no es un fichero, o su carpeta no existe o no admite escritura."};
     const LedgerCheck check = readLedger(m_file);
     if (check.status != LedgerStatus::Ok)
         throw StatisticsStop{problem(m_file, check)};

@@ -613,6 +613,20 @@ TEST_F(CliStatisticsFiles, AReplayedFileRecordsTheTrialsOfItsSearches)
     }
 }
 
+// The ledger is written at the end of the run: a place it cannot be written to is refused before the searches.
+TEST_F(CliStatisticsFiles, ALedgerThatCannotBeWrittenIsRefusedFirst)
+{
+    fs::create_directories(path("carpeta"));
+    for (const std::string& ledger : {path("no-existe/ensayos.jsonl"), path("carpeta")}) {
+        const CliRun run = cli(
+            {"--corpus", corpus(), "ABC", "--distancia", "30", "--guardar", path("out.amtz"), "--registro", ledger});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("No se puede escribir en el registro «" + ledger + "»"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(path("out.amtz")));
+    }
+}
+
 struct LedgerDamage
 {
     const char* name;
