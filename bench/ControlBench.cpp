@@ -1,28 +1,24 @@
 // Control texts on the shipped corpus: the cost of one shuffle for each control, of turning a control text into a
 // Strand, of one count of MOISES on a letter-permuted text, whole runs of the letter control through the runner
-// (reported as runs per minute), and the time a cancel takes to end a run.
+// (reported as runs per minute), and the time a cancel takes to end a run. ControlCountBench.cpp adds the runs of the
+// three controls with the uncapped count the program ranks, and where a count's time goes.
 //
 //   zelvor_control_bench [Google Benchmark options, e.g. --benchmark_filter=shuffle]
 //
-// The count is the fastest available here: the fast primary search on one thread (the runner supplies the
-// parallelism), its skip-1 hits taken off. It stops at 5000 hits, so the benchmark reports whether any run reached
-// that cap; MOISES at distance 25000 expects E = 2 859 hits on a letter-permuted text, well below it.
+// The count of the runs here is the fast primary search on one thread (the runner supplies the parallelism), its
+// skip-1 hits taken off. It stops at 5000 hits, so the benchmark reports whether any run reached that cap; MOISES at
+// distance 25000 expects E = 2 859 hits on a letter-permuted text, well below it.
 
-#include "ControlRunner.h"
-#include "ControlShuffler.h"
+#include "ControlBenchSupport.h"
 #include "SearchTuning.h"
 #include "Strand.h"
-#include "WordFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace zelvor::bench {
@@ -30,31 +26,6 @@ namespace {
 
 constexpr const char* kTerm = "moises";
 constexpr int kDistance = 25000;
-
-const std::string& corpusText()
-{
-    static const std::string text = [] {
-        std::ifstream in(ZELVOR_CORPUS_FILE, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    return text;
-}
-
-const ControlSource& source(ControlKind kind)
-{
-    static const std::optional<std::string> words = readWordFile(ZELVOR_WORD_FILE);
-    static std::array<std::optional<ControlSource>, 3> sources;
-    std::optional<ControlSource>& slot = sources[static_cast<size_t>(kind)];
-    if (!slot) {
-        ControlSetup setup = prepareControl(corpusText(), kind, words);
-        if (setup.status != ControlSetupStatus::Ready) {
-            std::fprintf(stderr, "control %s: %s\n", controlName(kind), setup.message.c_str());
-            std::exit(1);
-        }
-        slot = std::move(setup.source);
-    }
-    return *slot;
-}
 
 std::atomic<bool> g_capped{false};
 
@@ -74,7 +45,7 @@ std::optional<double> countMoises(std::string_view text, SearchProgress* progres
 
 void shuffle(benchmark::State& state, ControlKind kind)
 {
-    const ControlSource& controls = source(kind);
+    const ControlSource& controls = controlSource(kind);
     ControlShuffler shuffler(controls);
     uint64_t run = 0;
     for (auto _ : state)
@@ -84,7 +55,7 @@ void shuffle(benchmark::State& state, ControlKind kind)
 
 void strandFromControlText(benchmark::State& state)
 {
-    ControlShuffler shuffler(source(ControlKind::Letras));
+    ControlShuffler shuffler(controlSource(ControlKind::Letras));
     const std::string_view text = shuffler.make(1, 0);
     for (auto _ : state) {
         Strand strand{std::string(text)};
@@ -94,7 +65,7 @@ void strandFromControlText(benchmark::State& state)
 
 void countOnce(benchmark::State& state)
 {
-    ControlShuffler shuffler(source(ControlKind::Letras));
+    ControlShuffler shuffler(controlSource(ControlKind::Letras));
     const std::string_view text = shuffler.make(1, 0);
     double count = 0;
     for (auto _ : state)
@@ -115,7 +86,7 @@ void runs(benchmark::State& state, int threads)
     ControlRunResult result;
     const std::clock_t cpuBefore = std::clock(); // all threads of the process
     for (auto _ : state)
-        result = runControls(source(ControlKind::Letras), settings, statistic, nullptr);
+        result = runControls(controlSource(ControlKind::Letras), settings, statistic, nullptr);
     const double cpuMilliseconds = 1e3 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     const double runsMade = static_cast<double>(settings.runs) * static_cast<double>(state.iterations());
     state.counters["runs_per_minute"] =
@@ -147,7 +118,7 @@ void cancelLatency(benchmark::State& state)
             cancelledAt = std::chrono::steady_clock::now();
             progress.cancel = true;
         });
-        const ControlRunResult result = runControls(source(ControlKind::Letras), settings, statistic, &progress);
+        const ControlRunResult result = runControls(controlSource(ControlKind::Letras), settings, statistic, &progress);
         const auto returnedAt = std::chrono::steady_clock::now();
         canceller.join();
         const double latency = std::chrono::duration<double, std::milli>(returnedAt - cancelledAt).count();
@@ -174,6 +145,7 @@ void registerAll()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1);
+    registerControlCountBenchmarks();
     benchmark::RegisterBenchmark("controls/cancel-latency", cancelLatency)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

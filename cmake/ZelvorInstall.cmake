@@ -8,7 +8,8 @@ include(GNUInstallDirs)
 set(ZELVOR_INSTALL_DIR "lib/zelvor" CACHE STRING "Folder of the programs and their data, relative to the prefix")
 
 install(TARGETS zelvor-cli RUNTIME DESTINATION ${ZELVOR_INSTALL_DIR})
-install(FILES "${ZELVOR_CORPUS}" DESTINATION ${ZELVOR_INSTALL_DIR}/Datos)
+# The corpus, and the corpus cut into words that the word control needs.
+install(FILES "${ZELVOR_CORPUS}" "${ZELVOR_WORD_FILE}" DESTINATION ${ZELVOR_INSTALL_DIR}/Datos)
 
 # A link in bin to a program in the private folder, relative so that it holds under any prefix and DESTDIR.
 function(zelvor_install_link program)

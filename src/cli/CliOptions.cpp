@@ -82,8 +82,22 @@ T choose(const std::map<std::string, T>& choices, const std::string& value, cons
     return found->second;
 }
 
+// estadistica and proximidad:I.
+std::optional<Output> statisticsOutput(const std::string& value)
+{
+    if (value == "estadistica")
+        return Output{Output::Kind::Estadistica, 0};
+    const std::string prefix = "proximidad:";
+    const int index = value.starts_with(prefix) ? parseNumber(value.substr(prefix.size())).value_or(0) : 0;
+    if (index >= 1)
+        return Output{Output::Kind::Proximidad, index};
+    return std::nullopt;
+}
+
 Output parseOutput(const std::string& value)
 {
+    if (const std::optional<Output> statistic = statisticsOutput(value))
+        return *statistic;
     static const std::map<std::string, Output::Kind> plain = {{"lista", Output::Kind::Lista},
                                                               {"ubicaciones", Output::Kind::Ubicaciones},
                                                               {"historico", Output::Kind::Historico},
@@ -181,7 +195,10 @@ public:
 private:
     CliOptions withDefaultOutput()
     {
-        if (m_options.outputs.empty())
+        if (const std::optional<std::string> problem = checkStatisticsOptions(m_options))
+            throw Failure{*problem};
+        // A control run prints its own result: the hit list is printed only when asked for then.
+        if (m_options.outputs.empty() && !m_options.statistics.control)
             m_options.outputs.push_back({Output::Kind::Lista, 0});
         return m_options;
     }
@@ -257,6 +274,8 @@ private:
             m_options.saveMatrices = value(name);
         else if (name == "--informe")
             m_options.report = value(name);
+        else if (isStatisticsOption(name))
+            statisticsOption(name);
         else if (name == "--mostrar")
             m_options.outputs.push_back(parseOutput(value(name)));
         else if (name == "--formato")
@@ -265,6 +284,12 @@ private:
             m_options.exportFile = value(name);
         else
             throw Failure{"Opción desconocida: «" + shownArgument(name) + "»."};
+    }
+
+    void statisticsOption(const std::string& name)
+    {
+        if (const std::optional<std::string> problem = setStatisticsOption(name, value(name), m_options.statistics))
+            throw Failure{*problem};
     }
 
     static int distance(const std::string& text)
@@ -324,7 +349,23 @@ const char* usageText()
   --cargar FICHERO      repetir las búsquedas de un fichero de matrices (.amtz) en lugar de los términos
   --guardar FICHERO     guardar las búsquedas en un fichero de matrices (.amtz)
   --informe FICHERO     guardar el informe de texto (.txt)
-  --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen
+  --salto-min N         el menor salto que cuentan estadistica y --control (por omisión 2; con 1 cuenta
+                        también el texto corrido)
+  --registro FICHERO    añadir al registro de ensayos (una línea JSON por ensayo, encadenadas con SHA-256)
+                        la búsqueda primaria, cada secundaria (su mejor matriz) y cada estadística mostrada
+  --control letras|palabras|versiculos  tras las búsquedas, contar el término primario en R textos de control
+                        (letras, palabras o versículos barajados) y situar el valor real entre ellos; imprime
+                        un objeto JSON al final (la lista, solo si --mostrar la pide); necesita --ejecuciones
+                        y --semilla; las mismas --salto-min, --distancia y --busqueda que el recuento
+  --ejecuciones R       los textos de control (1..1000000)
+  --semilla S           la semilla de los textos de control (0..18446744073709551615): la misma da los mismos
+  --parar-tras H        parar en el H-ésimo control mayor o igual que el valor real (p = H / ejecuciones)
+  --hilos K             hilos del control (por omisión 0: todos los núcleos); el resultado no depende de K
+  --matriz I            en el control, comparar la puntuación de la matriz I con la mejor de cada texto de
+                        control en lugar del recuento
+  --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen,
+                        estadistica (JSON: recuento X, esperado E y p de Poisson del término primario),
+                        proximidad:I (JSON: cercanía de los términos secundarios en la matriz I, p y puntuación)
                         (repetible, en el orden dado; por omisión lista)
   --formato texto|csv|json  cómo se muestran lista, registros:K, ubicaciones e historico (por omisión
                         texto); csv: una sola lista; json: un objeto con las listas pedidas; en csv y

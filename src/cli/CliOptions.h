@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CliStatisticsOptions.h"
 #include "SearchSettings.h"
 
 #include <optional>
@@ -19,7 +20,9 @@ struct Output
         Ubicaciones,
         Historico,
         Amtz,
-        Resumen
+        Resumen,
+        Estadistica, // the primary term's count against chance, as JSON
+        Proximidad   // proximidad:I, the proximity of matrix I, as JSON
     };
     Kind kind = Kind::Lista;
     int index = 0; // K of registros:K (0, only in CliOptions::exported: all ten term lists), I of matriz:I
@@ -48,6 +51,7 @@ struct CliOptions
     std::string load;                     // --cargar: a matrices file replayed instead of the terms
     std::string saveMatrices;             // --guardar: where the search records are written
     std::string report;                   // --informe: where the text report is written
+    StatisticsOptions statistics;         // --salto-min, --registro, --control and its settings
     std::vector<Output> outputs;
     Format format = Format::Texto; // --formato
     std::string exportFile;        // --exportar: a .csv or .json file

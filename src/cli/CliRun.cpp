@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "CliOptions.h"
+#include "CliStatistics.h"
 #include "Cp1252.h"
 #include "Formats.h"
 #include "MatricesFile.h"
@@ -10,6 +11,7 @@
 #include "ResultTexts.h"
 #include "RunStatistics.h"
 #include "SearchModel.h"
+#include "StatisticsStop.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -70,6 +72,9 @@ void print(std::ostream& out, const SearchModel& model, const Output& output)
         return printLines(out, searchRecordLines(model));
     case Output::Kind::Resumen:
         return printSummary(out, model);
+    case Output::Kind::Estadistica:
+    case Output::Kind::Proximidad:
+        break; // statistics: CliStatistics prints them
     }
 }
 
@@ -123,7 +128,8 @@ void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesy
         throw Stop{"No se puede leer el corpus «" + file.string() + "»."};
 }
 
-void replay(SearchModel& model, const std::string& file, std::ostream& err)
+// Replays the file's searches one by one, so that the statistics see each of them.
+void replay(SearchModel& model, const std::string& file, std::ostream& err, CliStatistics& statistics)
 {
     const std::optional<std::string> bytes = readBytes(file);
     if (!bytes)
@@ -132,20 +138,27 @@ void replay(SearchModel& model, const std::string& file, std::ostream& err)
     const MatricesFileCheck check = checkMatricesFile(lines);
     if (!check.valid)
         throw Stop{"Fichero de matrices dañado. " + cp1252ToUtf8(check.message())};
-    for (int capped = replayMatricesFile(model, replaySteps(lines), nullptr).capped; capped > 0; --capped)
-        err << kCapNotice << '\n';
+    model.clearForReplay();
+    for (const ReplayStep& step : replaySteps(lines)) {
+        const RunReport run = replayStep(model, step, nullptr);
+        if (run.capped)
+            err << kCapNotice << '\n';
+        if (!run.rejected)
+            statistics.searched(model, step.primary);
+    }
 }
 
-void runSearches(SearchModel& model, const CliOptions& options, std::ostream& err)
+void runSearches(SearchModel& model, const CliOptions& options, std::ostream& err, CliStatistics& statistics)
 {
     if (!options.load.empty())
-        return replay(model, options.load, err);
+        return replay(model, options.load, err, statistics);
     model.setTermType(options.type);
     model.setDistanceIndex(options.distanceIndex);
     model.setDirection(options.direction);
     model.setTypedTerm(options.term);
     if (model.runPrimary(options.notJoined, nullptr).capped)
         err << kCapNotice << '\n';
+    statistics.searched(model, true);
     for (const std::string& secondary : options.secondaries) {
         model.setRule(options.rule);
         model.setTypedTerm(secondary);
@@ -154,6 +167,7 @@ void runSearches(SearchModel& model, const CliOptions& options, std::ostream& er
                        "»: la búsqueda primaria no tiene coincidencias."};
         if (model.runSecondary(nullptr).capped)
             err << kCapNotice << '\n';
+        statistics.searched(model, false);
     }
 }
 
@@ -216,19 +230,29 @@ int runCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     try {
         SearchModel model;
         loadCorpus(model, options, programFolder);
+        CliStatistics statistics(options, programFolder);
+        statistics.prepare(model);
         const auto start = std::chrono::steady_clock::now();
-        runSearches(model, options, err);
+        runSearches(model, options, err, statistics);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (options.takeBack != 0)
             takeBack(model, options.takeBack);
+        statistics.check(model);
         writeFiles(model, options, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
         if (options.format != Format::Texto) {
             printData(out, model, options);
         } else {
-            for (const Output& output : options.outputs)
-                print(out, model, output);
+            for (const Output& output : options.outputs) {
+                if (!statistics.print(out, model, output))
+                    print(out, model, output);
+            }
         }
+        statistics.runControl(out, model);
+        statistics.record();
     } catch (const Stop& stop) {
+        err << "zelvor-cli: " << stop.message << '\n';
+        return 2;
+    } catch (const StatisticsStop& stop) {
         err << "zelvor-cli: " << stop.message << '\n';
         return 2;
     }

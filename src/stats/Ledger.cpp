@@ -69,6 +69,14 @@ public:
             fail(name, "is not a whole number");
         return value && value->is_number_integer() ? value->get<long long>() : 0;
     }
+    // A whole number from 0 to 2^64 - 1.
+    uint64_t unsignedInteger(const char* name)
+    {
+        const Json* value = field(name);
+        if (value && !value->is_number_unsigned())
+            fail(name, "is not a whole number from 0 to 2^64 - 1");
+        return value && value->is_number_unsigned() ? value->get<uint64_t>() : 0;
+    }
     int smallInteger(const char* name)
     {
         const long long value = integer(name);
@@ -170,6 +178,8 @@ std::optional<LedgerEntry> parseLine(const std::string& text, std::string& probl
         entry.control = read.text("control");
     if (read.has("control_runs"))
         entry.controlRuns = read.integer("control_runs");
+    if (read.has("seed"))
+        entry.seed = read.unsignedInteger("seed");
     entry.prev = read.digest("prev");
     if (read.problem()) {
         problem = *read.problem();
@@ -243,6 +253,8 @@ std::string ledgerLine(const LedgerEntry& entry, const std::string& prev)
         line["control"] = *entry.control;
     if (entry.controlRuns)
         line["control_runs"] = *entry.controlRuns;
+    if (entry.seed)
+        line["seed"] = *entry.seed;
     line["prev"] = prev;
     // Texts the caller gave that are not UTF-8 (the statistic's name, say) are written with U+FFFD, never thrown.
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -22,10 +22,12 @@
 //   "hits"            number (matrices only) H, the primary hits the matrix was picked from
 //   "control"         text   (controls only) "letras", "palabras" or "versiculos"
 //   "control_runs"    number (controls only) R, the control texts drawn
+//   "seed"            number (controls only, when known) the seed of the control texts, 0 .. 2^64 - 1
 //   "prev"            text   SHA-256 of the previous line, as above
 
 #include "SearchSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -60,6 +62,7 @@ struct LedgerEntry
     std::optional<long long> hits;        // matrices
     std::optional<std::string> control;   // control runs
     std::optional<long long> controlRuns; // control runs
+    std::optional<uint64_t> seed;         // control runs: the seed their texts were drawn with
     std::string prev;                     // read from the file; appendLedgerEntry() sets it itself
 };
 

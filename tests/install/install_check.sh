@@ -35,11 +35,15 @@ png_size() {
 
 check_link zelvor-cli
 cmp -s "$home/Datos/Biblia.Toh" "$source/resources/corpus/Biblia.Toh" || fail "el corpus instalado difiere"
+cmp -s "$home/Datos/Palabras.Toh" "$source/resources/corpus/Palabras.Toh" || fail "Datos/Palabras.Toh falta o difiere"
 
 # zelvor-cli, started through its link, finds Datos/Biblia.Toh beside the real program.
 summary=$("$root/bin/zelvor-cli" MOISES --distancia 1000 --mostrar resumen)
 [[ $summary =~ ^MOISES\ \(c-nr\)$'\t'moises$'\t'([0-9]+)$ ]] || fail "zelvor-cli dice: $summary"
 [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "zelvor-cli no encuentra MOISES"
+# ... and Datos/Palabras.Toh, which the word control needs.
+control=$("$root/bin/zelvor-cli" MOISES --distancia 100 --control palabras --ejecuciones 1 --semilla 1)
+[[ $control == '{"control":"palabras",'* ]] || fail "zelvor-cli --control palabras dice: $control"
 
 if [ "$kind" = gui ]; then
     check_link zelvor

@@ -107,6 +107,7 @@ LedgerEntry controlEntry()
     entry.kind = TrialKind::Control;
     entry.control = "letras";
     entry.controlRuns = 1000;
+    entry.seed = std::numeric_limits<uint64_t>::max(); // beyond what a double holds exactly
     entry.minSkip = 1;
     entry.transformation = TermType::AZ;
     return entry;
@@ -129,6 +130,7 @@ void expectSameEntry(const LedgerEntry& read, const LedgerEntry& written)
     EXPECT_EQ(read.hits, written.hits);
     EXPECT_EQ(read.control, written.control);
     EXPECT_EQ(read.controlRuns, written.controlRuns);
+    EXPECT_EQ(read.seed, written.seed);
 }
 
 // --- SHA-256 ------------------------------------------------------------------------------------------------------
@@ -266,6 +268,8 @@ const Damage kDamages[] = {
     {"UnknownDirection", [](auto& lines) { replaceFirst(lines[1], "Inversa", "Diagonal"); }, LedgerStatus::BadLine, 2},
     {"NumberAsText", [](auto& lines) { replaceFirst(lines[0], R"("d_min":2)", R"("d_min":"2")"); },
      LedgerStatus::BadLine, 1},
+    {"NegativeSeed", [](auto& lines) { replaceFirst(lines[2], R"("seed":18446744073709551615)", R"("seed":-1)"); },
+     LedgerStatus::BadLine, 3},
     {"LastLineCutShort", [](auto& lines) { lines[3].resize(lines[3].size() / 2); }, LedgerStatus::BadLine, 4, false},
 };
 
