@@ -136,6 +136,10 @@ std::string outputName(const Output& output)
         return "historico";
     case Output::Kind::Amtz:
         return "amtz";
+    case Output::Kind::Estadistica:
+        return "estadistica";
+    case Output::Kind::Proximidad:
+        return "proximidad:" + std::to_string(output.index);
     case Output::Kind::Resumen:
         break;
     }

@@ -71,7 +71,7 @@ std::string termStatisticsJson(const SearchModel& model, int minSkip, const Term
     object["busqueda"] = directionName(model.slot(1).direction);
     object["salto_min"] = minSkip;
     object["salto_max"] = model.primaryDistance() - 1;
-    object["posiciones"] = statistics.slots;
+    object["posiciones"] = statistics.positions;
     object["observadas"] = statistics.observed;
     object["esperadas"] = numberOrNull(statistics.expected);
     object["razon"] = numberOrNull(statistics.ratio);
