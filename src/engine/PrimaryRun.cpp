@@ -89,7 +89,7 @@ void SearchModel::takePrimaryHits(const std::vector<Hit>& hits)
     m_hitListShowsHits = true;
 }
 
-RunReport SearchModel::closePrimary(const PrimaryJob& job, const PrimaryResult& result)
+RunReport SearchModel::closePrimary([[maybe_unused]] const PrimaryJob& job, const PrimaryResult& result)
 {
     assert(m_searchOpen && job.strand == m_resultsStrand);
     // What was taken while the search ran is the beginning of its result.

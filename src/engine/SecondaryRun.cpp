@@ -144,7 +144,7 @@ void SearchModel::takeSecondaryHits(const std::vector<MatrixHit>& hits)
         recordSecondaryHit(hit);
 }
 
-RunReport SearchModel::closeSecondary(const SecondaryJob& job, const SecondaryResult& result)
+RunReport SearchModel::closeSecondary([[maybe_unused]] const SecondaryJob& job, const SecondaryResult& result)
 {
     assert(m_searchOpen && job.matrixCount() == static_cast<int>(secondaryList().size()));
     assert(result.hits.size() >= m_secondaryTaken);
