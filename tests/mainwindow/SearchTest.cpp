@@ -3,6 +3,7 @@
 // long search.
 
 #include "Colours.h"
+#include "ModalAnswer.h"
 #include "ResultExport.h"
 #include "RunStatistics.h"
 #include "TALed.h"
@@ -11,6 +12,7 @@
 #include "WindowDriver.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -280,18 +282,27 @@ private slots:
     // Hits join the list and the direction counters as the search makes them final, while it still runs.
     void hitsAreListedWhileTheSearchRuns()
     {
-        WindowDriver window(TestCorpus::slowStrand());
+        WindowDriver window(TestCorpus::earlyHitsStrand());
         window.choose("ComboDistancia", 42);
         window.type("EEEEEEEEEEEEEEEEEEEA");
-        QSignalSpy finished(&window.form(), &TFormZelvor::searchFinished);
-        QTest::mouseClick(window.button("BAceptar"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window.hitList()->count() > 0 || !finished.isEmpty(), 60000);
-        QVERIFY2(finished.isEmpty(), "the search ended before any hit was listed");
-        QVERIFY(window.form().isSearchRunning());
+        bool listedWhileRunning = false;
+        bool countersAgreed = true;
+        QTimer look;
+        look.setInterval(5);
+        connect(&look, &QTimer::timeout, [&] {
+            if (!window.form().isSearchRunning() || window.hitList()->count() == 0)
+                return;
+            listedWhileRunning = true;
+            const int counted = window.text("PDirectas").toInt() + window.text("PInversas").toInt();
+            countersAgreed = countersAgreed && counted == window.hitList()->count();
+        });
+        look.start();
+        window.runAndWait("BAceptar");
+        look.stop();
+        QVERIFY(listedWhileRunning);
+        QVERIFY(countersAgreed);
+        QVERIFY(!window.form().lastRunReport().capped);
         QCOMPARE(window.hitList()->item(0)->text().left(17), QString("Dir.  Mtz..1     "));
-        QCOMPARE(window.text("PDirectas").toInt() + window.text("PInversas").toInt(), window.hitList()->count());
-        QTest::mouseClick(window.button("BParar"), Qt::LeftButton);
-        QVERIFY(finished.wait(60000));
         QCOMPARE(window.hitList()->count(), window.form().lastRunReport().found);
         QCOMPARE(window.text("PCoincidencias"), QString::number(window.hitList()->count()));
     }

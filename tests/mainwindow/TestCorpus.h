@@ -50,6 +50,22 @@ public:
         return strand;
     }
 
+    // 600000 letters a, e and i in a fixed pseudo-random order, where a term of nineteen e and one a matches
+    // partly almost everywhere but whole only around the five copies of it written near the start: a full-range
+    // search finds those first and then runs on for a long while.
+    static QByteArray earlyHitsStrand()
+    {
+        QByteArray strand(600000, 'a');
+        uint32_t state = 54321;
+        for (char& letter : strand) {
+            state = state * 1664525u + 1013904223u;
+            letter = "aei"[(state >> 16) % 3];
+        }
+        for (int copy = 0; copy < 5; ++copy)
+            strand.replace(100 + 40 * copy, 20, "eeeeeeeeeeeeeeeeeeea");
+        return strand;
+    }
+
     static QByteArray realStrand()
     {
         QFile in(ZELVOR_CORPUS_FILE);
