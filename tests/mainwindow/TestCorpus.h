@@ -50,12 +50,12 @@ public:
         return strand;
     }
 
-    // 600000 letters a, e and i in a fixed pseudo-random order, where a term of nineteen e and one a matches
+    // 1800000 letters a, e and i in a fixed pseudo-random order, where a term of nineteen e and one a matches
     // partly almost everywhere but whole only around the five copies of it written near the start: a full-range
     // search finds those first and then runs on for a long while.
     static QByteArray earlyHitsStrand()
     {
-        QByteArray strand(600000, 'a');
+        QByteArray strand(1800000, 'a');
         uint32_t state = 54321;
         for (char& letter : strand) {
             state = state * 1664525u + 1013904223u;
