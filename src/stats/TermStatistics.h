@@ -41,7 +41,10 @@ int directionFactor(std::string_view term, Direction direction);
 // come out as 0. Preconditions: observed >= 0, expected >= 0; with expected = 0 and observed > 0 the result is 0.
 double poissonTail(long long observed, double expected);
 
-// Everything shown for one term.
+// Everything shown for one term. Qt defines `slots` as a macro: it is set aside here so that windows may include
+// this header (they take S from slotCount(), since the macro is back after it).
+#pragma push_macro("slots")
+#undef slots
 struct TermStatistics
 {
     long long observed = 0; // X
@@ -51,6 +54,7 @@ struct TermStatistics
     double ratio = 0;       // X / E; NaN when E is 0
     double p = 1;           // P(Y >= X)
 };
+#pragma pop_macro("slots")
 
 // The statistics of a term whose count over the same universe is `observed` (countOccurrences).
 // Preconditions: term of at least 2 bytes, minSkip >= 1, counts are the strand's (summing to n).
