@@ -6,6 +6,7 @@
 #include "TFormAcercaDe.h"
 #include "TFormAyuda.h"
 #include "TFormBiblia.h"
+#include "TFormEstadistica.h"
 #include "TFormHebra.h"
 #include "TFormHistoricos.h"
 #include "TFormMatriz.h"
@@ -17,7 +18,7 @@
 WindowCommands::WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search,
                                const RunClock& clock, QWidget* window, const QString& programFolder)
     : QObject(window), m_model(model), m_c(controls), m_search(search), m_clock(clock), m_window(window),
-      m_programFolder(programFolder), m_files(window)
+      m_programFolder(programFolder), m_files(window), m_ledger({}, this)
 {
     showModal = [](QDialog& dialog) { dialog.exec(); };
 }
@@ -32,6 +33,7 @@ void WindowCommands::openMatrix()
     if (m_search.isRunning())
         return;
     TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
+    m_ledger.watch(matrix, m_model);
     showModal(matrix);
     // The matrix last shown comes back as the selected hit.
     if (m_c.ListBuscar->count() > 0)
@@ -52,6 +54,11 @@ void WindowCommands::openBible()
     m_c.PAviso->show();
     m_c.PAviso->repaint();
     TFormBiblia bible(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
+    bible.openMatrix = [this, &bible] {
+        TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), &bible);
+        m_ledger.watch(matrix, m_model);
+        showModal(matrix);
+    };
     m_c.PAviso->hide();
     showModal(bible);
     afterWindow();
@@ -61,6 +68,16 @@ void WindowCommands::openStrand()
 {
     TFormHebra strand(m_model.strand(), m_window);
     showModal(strand);
+    afterWindow();
+}
+
+void WindowCommands::openStatistics()
+{
+    if (m_search.isRunning() || m_c.ListBuscar->count() == 0)
+        return;
+    TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_clock.dateText(), m_clock.timeText(), m_window);
+    statistics.showModal = showModal;
+    showModal(statistics);
     afterWindow();
 }
 
