@@ -10,10 +10,14 @@
 
 namespace {
 
-constexpr int kLeft = 10;   // the left column: term, then control texts
-constexpr int kRight = 430; // the right column: matrices, then the ledger
+// The left column holds the term and the control texts, the right one the matrices; the ledger runs across the
+// foot of the window.
+constexpr int kLeft = 10;
+constexpr int kRight = 430;
 constexpr int kLeftWidth = 410;
 constexpr int kRightWidth = 420;
+constexpr int kWidth = kRight + kRightWidth - kLeft;
+constexpr int kLedgerTop = 480;
 constexpr int kRow = 20;
 
 void setColours(QWidget* widget, const QColor& background, const QColor& foreground)
@@ -112,7 +116,7 @@ QTableView* table(QWidget* window, const QString& name, QRect geometry)
     view->setAlternatingRowColors(true);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(16);
-    view->horizontalHeader()->setFont(ProgramFonts::msSansSerif(11, true));
+    view->horizontalHeader()->setFont(ProgramFonts::msSansSerif());
     view->horizontalHeader()->setHighlightSections(false);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Base, Colours::kCream);
@@ -207,7 +211,7 @@ void buildControls(QWidget* window, EstadisticaControls& c)
 
     c.Histograma = new ControlChart(window);
     c.Histograma->setObjectName("Histograma");
-    c.Histograma->setGeometry(kLeft, 310, kLeftWidth, 282);
+    c.Histograma->setGeometry(kLeft, 310, kLeftWidth, 162);
 }
 
 void buildMatrices(QWidget* window, EstadisticaControls& c)
@@ -216,30 +220,34 @@ void buildMatrices(QWidget* window, EstadisticaControls& c)
     c.PMatrices =
         panel(window, "PMatrices", {kRight, 66, kRightWidth, 18}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
     c.PMatrices->setFrameStyle(QFrame::NoFrame);
-    c.TMatrices = table(window, "TMatrices", {kRight, 86, kRightWidth, 208});
+    c.TMatrices = table(window, "TMatrices", {kRight, 86, kRightWidth, 386});
+    c.TMatrices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void buildLedger(QWidget* window, EstadisticaControls& c)
 {
-    strip(window, "PRegistroTitulo", {kRight, 300, kRightWidth, kRow}, QStringLiteral("Registro de pruebas"));
-    c.ComboFamilia = choice(window, "ComboFamilia", {kRight, 324, 170, kRow},
+    strip(window, "PRegistroTitulo", {kLeft, kLedgerTop, kWidth, kRow}, QStringLiteral("Registro de pruebas"));
+    const int filters = kLedgerTop + 24;
+    c.ComboFamilia = choice(window, "ComboFamilia", {kLeft, filters, 170, kRow},
                             {QStringLiteral("Pruebas de esta sesión"), QStringLiteral("Todo el registro")});
     c.ComboFamilia->setToolTip(QStringLiteral(" La familia de pruebas sobre la que se ajustan los p "));
     c.CBonferroni = new QCheckBox(QStringLiteral("Bonferroni"), window);
     c.CBonferroni->setObjectName("CBonferroni");
-    c.CBonferroni->setGeometry(kRight + 180, 324, 90, kRow);
+    c.CBonferroni->setGeometry(kLeft + 184, filters, 90, kRow);
     c.CYekutieli = new QCheckBox(QStringLiteral("Benjamini-Yekutieli"), window);
     c.CYekutieli->setObjectName("CYekutieli");
-    c.CYekutieli->setGeometry(kRight + 276, 324, 144, kRow);
-    c.TRegistro = table(window, "TRegistro", {kRight, 348, kRightWidth, 178});
-    c.PAvisoControles = panel(window, "PAvisoControles", {kRight, 530, kRightWidth, 30}, {}, Colours::kSilver,
+    c.CYekutieli->setGeometry(kLeft + 280, filters, 144, kRow);
+    c.PRegistro = panel(window, "PRegistro", {kLeft + 430, filters, kWidth - 430, kRow}, {}, Colours::kSilver,
+                        Qt::black, Qt::AlignLeft);
+    c.PRegistro->setFrameStyle(QFrame::NoFrame);
+    c.TRegistro = table(window, "TRegistro", {kLeft, filters + 24, kWidth, 84});
+    c.PAvisoControles = panel(window, "PAvisoControles", {kLeft, filters + 110, kWidth, 18}, {}, Colours::kSilver,
                               Colours::kRed, Qt::AlignLeft);
     c.PAvisoControles->setFrameStyle(QFrame::NoFrame);
-    c.PAvisoControles->setWordWrap(true);
-    c.PRegistro =
-        panel(window, "PRegistro", {kRight, 562, kRightWidth, 30}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
-    c.PRegistro->setFrameStyle(QFrame::NoFrame);
-    c.PRegistro->setWordWrap(true);
+    c.PAvisoRegistro = panel(window, "PAvisoRegistro", {kLeft, filters + 128, kWidth - 110, 30}, {}, Colours::kSilver,
+                             Colours::kRed, Qt::AlignLeft);
+    c.PAvisoRegistro->setFrameStyle(QFrame::NoFrame);
+    c.PAvisoRegistro->setWordWrap(true);
 }
 
 } // namespace
@@ -248,13 +256,13 @@ EstadisticaControls buildEstadisticaControls(QWidget* window)
 {
     EstadisticaControls c;
     QLabel* heading =
-        panel(window, "PCabecera", {kLeft, 10, kRight + kRightWidth - kLeft, 26},
+        panel(window, "PCabecera", {kLeft, 10, kWidth, 26},
               QStringLiteral("¿Puede ser casualidad?   Estadística de la búsqueda"), Colours::kDarkBlue, Qt::white);
     heading->setFont(ProgramFonts::msSansSerif(13, true));
     buildTerm(window, c);
     buildControls(window, c);
     buildMatrices(window, c);
     buildLedger(window, c);
-    c.BSalir = button(window, "BSalir", {kRight + kRightWidth - 100, 602, 100, 28}, QStringLiteral("&Salir"));
+    c.BSalir = button(window, "BSalir", {kLeft + kWidth - 100, 652, 100, 26}, QStringLiteral("&Salir"));
     return c;
 }

@@ -33,8 +33,9 @@ struct EstadisticaControls
     QCheckBox* CBonferroni = nullptr;
     QCheckBox* CYekutieli = nullptr;
     QTableView* TRegistro = nullptr;
+    QLabel* PRegistro = nullptr;       // the ledger's file and its size
     QLabel* PAvisoControles = nullptr; // Monte Carlo p-values that cannot survive the family's adjustment
-    QLabel* PRegistro = nullptr;       // the ledger's file, or what is wrong with it
+    QLabel* PAvisoRegistro = nullptr;  // a ledger file left alone because it does not verify
 
     // Textos de control.
     QComboBox* ComboControl = nullptr;     // letras, palabras, versiculos

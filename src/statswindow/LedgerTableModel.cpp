@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QFont>
 
+#include <cmath>
+
 namespace {
 
 // Adjusted values at or below this level are shown in bold.
@@ -131,8 +133,9 @@ QVariant LedgerTableModel::display(int row, int column) const
     case Statistic:
         return statisticText(entry);
     case Value:
-        return entry.statistic == "X" ? StatisticTexts::decimal(entry.value, 0, m_locale)
-                                      : StatisticTexts::decimal(entry.value, 2, m_locale);
+        return entry.statistic == "X" && std::isfinite(entry.value)
+                   ? StatisticTexts::count(std::llround(entry.value), m_locale)
+                   : StatisticTexts::decimal(entry.value, 2, m_locale);
     case Control:
         return controlText(entry);
     default:

@@ -3,6 +3,8 @@
 #include "LocaleTexts.h"
 #include "StatisticTexts.h"
 
+#include <algorithm>
+
 MatrixTableModel::MatrixTableModel(QObject* parent)
     : QAbstractTableModel(parent), m_locale(LocaleTexts::displayLocale())
 {}
@@ -12,6 +14,17 @@ void MatrixTableModel::setRows(std::vector<Row> rows)
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
+}
+
+void MatrixTableModel::setScores(const std::vector<std::optional<zelvor::MatrixProximity>>& scores, long long hits)
+{
+    const size_t count = std::min(scores.size(), m_rows.size());
+    for (size_t i = 0; i < count; ++i) {
+        m_rows[i].proximity = scores[i];
+        m_rows[i].charged = scores[i] ? zelvor::chargedPValue(scores[i]->p, std::max(1LL, hits)) : 1.0;
+    }
+    if (count > 0)
+        emit dataChanged(index(0, PValue), index(static_cast<int>(count) - 1, Charged));
 }
 
 int MatrixTableModel::rowCount(const QModelIndex& parent) const

@@ -42,6 +42,9 @@ public:
     explicit MatrixTableModel(QObject* parent = nullptr);
 
     void setRows(std::vector<Row> rows);
+    // The scores of the rows, in list order (empty for a row that does not score), with the value charged for
+    // picking each among `hits` hits. The rows stay where they are: sorting, selection and column widths remain.
+    void setScores(const std::vector<std::optional<zelvor::MatrixProximity>>& scores, long long hits);
     const std::vector<Row>& rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,7 @@
 #include "StatisticTexts.h"
 
+#include "GroupedCount.h"
+
 #include <QFile>
 
 #include <cmath>
@@ -8,7 +10,7 @@ namespace StatisticTexts {
 
 QString count(long long value, const QLocale& locale)
 {
-    return locale.toString(static_cast<qlonglong>(value));
+    return groupedCount(value, locale);
 }
 
 QString probability(double value, const QLocale& locale)
@@ -24,8 +26,12 @@ QString expected(double value, const QLocale& locale)
 {
     if (!std::isfinite(value))
         return decimal(value, 0, locale);
-    if (std::abs(value) >= 100)
-        return locale.toString(value, 'f', 1);
+    if (std::abs(value) >= 100 && std::abs(value) < 1e17) {
+        // Grouped like the counts: the locale's own grouping leaves the first group of a long number unsplit.
+        const long long tenths = std::llround(std::abs(value) * 10);
+        return (value < 0 ? locale.negativeSign() : QString()) + groupedCount(tenths / 10, locale) +
+               locale.decimalPoint() + QString::number(tenths % 10);
+    }
     return locale.toString(value, 'g', 5);
 }
 

@@ -12,11 +12,11 @@
 // ledger's kinds and the problems with its files in Spanish.
 namespace StatisticTexts {
 
-// A count, with the locale's thousands separator.
+// A count, with the locale's thousands separator between every three digits.
 QString count(long long value, const QLocale& locale);
 // A p-value or any probability: five significant digits, in exponent form below 0.0001; "--" when not a number.
 QString probability(double value, const QLocale& locale);
-// An expected count: five significant digits below 100, else one decimal with thousands separators.
+// An expected count: five significant digits below 100, else one decimal and thousands separators.
 QString expected(double value, const QLocale& locale);
 // X/E, a score, a control value: `decimals` decimals; "--" when not a number, "∞" when infinite.
 QString decimal(double value, int decimals, const QLocale& locale);

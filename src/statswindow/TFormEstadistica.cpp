@@ -11,6 +11,7 @@
 #include "MatrixTableModel.h"
 #include "ProgramFonts.h"
 #include "RunStatistics.h"
+#include "SearchTrials.h"
 #include "StatisticTexts.h"
 #include "StatisticsWorker.h"
 #include "TFormMatriz.h"
@@ -25,6 +26,8 @@
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+
+#include <cmath>
 
 namespace {
 
@@ -76,7 +79,7 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(860, 640);
+    setFixedSize(860, 688);
     setFont(ProgramFonts::msSansSerif());
     QPalette silver = palette();
     silver.setColor(QPalette::Window, Colours::kSilver);
@@ -111,14 +114,14 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
             [this](int position, int maximum, int) { showControlProgress(position, maximum); });
     connect(m_controlWorker, &StatisticsWorker::finished, this, &TFormEstadistica::controlDone);
     connect(&m_ledger, &TrialLedger::loaded, this, &TFormEstadistica::showLedger);
-    connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(*m_snapshot); });
+    connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(m_snapshot); });
     connect(&m_ledger, &TrialLedger::problem, this, &TFormEstadistica::showLedgerProblem);
 
     showTerm();
     fillMatrixRows();
     selectMeasures();
     newSeed();
-    m_ledger.load(*m_snapshot);
+    m_ledger.load(m_snapshot);
     startCount();
     startScoring();
     centreOnScreen(this);
@@ -258,12 +261,9 @@ void TFormEstadistica::fillMatrixRows()
     m_matrices->setRows(std::move(rows));
     m_c.TMatrices->sortByColumn(MatrixTableModel::Number, Qt::AscendingOrder);
     QHeaderView* header = m_c.TMatrices->horizontalHeader();
-    header->resizeSection(MatrixTableModel::Number, 40);
-    header->resizeSection(MatrixTableModel::Hit, 40);
-    header->resizeSection(MatrixTableModel::Location, 130);
-    header->resizeSection(MatrixTableModel::PValue, 66);
-    header->resizeSection(MatrixTableModel::Score, 62);
-    header->setStretchLastSection(true);
+    const int widths[] = {34, 40, 114, 70, 76, 68};
+    for (int column = 0; column < MatrixTableModel::ColumnCount; ++column)
+        header->resizeSection(column, widths[column]);
 }
 
 void TFormEstadistica::startScoring()
@@ -285,18 +285,15 @@ void TFormEstadistica::startScoring()
 
 void TFormEstadistica::scoringDone()
 {
-    std::vector<MatrixTableModel::Row> rows = m_matrices->rows();
-    if (m_scores->size() != rows.size())
+    if (m_scores->size() != m_matrices->rows().size())
         return; // cancelled: the window is closing
     const long long hits = std::max<long long>(1, zelvor::pickedFrom(*m_snapshot));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const zelvor::ProximityResult& scored = (*m_scores)[i];
-        if (scored.status != zelvor::ProximityStatus::Scored)
-            continue;
-        rows[i].proximity = scored.proximity;
-        rows[i].charged = zelvor::chargedPValue(scored.proximity.p, hits);
-    }
-    m_matrices->setRows(std::move(rows));
+    std::vector<std::optional<zelvor::MatrixProximity>> scores;
+    scores.reserve(m_scores->size());
+    for (const zelvor::ProximityResult& scored : *m_scores)
+        scores.push_back(scored.status == zelvor::ProximityStatus::Scored ? std::optional(scored.proximity)
+                                                                          : std::nullopt);
+    m_matrices->setScores(scores, hits);
     m_c.TMatrices->sortByColumn(MatrixTableModel::Score, Qt::DescendingOrder);
     m_c.TMatrices->selectRow(0);
     m_c.PMatrices->setText(QStringLiteral("%1 matrices, elegidas entre H = %2 coincidencias.  Doble click: ver una.")
@@ -317,8 +314,11 @@ void TFormEstadistica::TMatricesDblClick(const QModelIndex& index)
     const int list = index.data(MatrixTableModel::ListIndexRole).toInt();
     const MatrixTableModel::Row& row = m_matrices->rows().at(static_cast<size_t>(list));
     m_model.setSelectedIndex(list);
-    if (row.proximity)
-        m_ledger.matrixShown(m_model, list, *row.proximity);
+    if (row.proximity) {
+        m_ledger.record(m_snapshot, [list, proximity = *row.proximity](const zelvor::SearchModel& run) {
+            return zelvor::matrixTrial(run, list, proximity);
+        });
+    }
     TFormMatriz matrix(m_model, m_dateText, m_timeText, this);
     m_ledger.watch(matrix, m_model);
     showModal(matrix);
@@ -365,16 +365,13 @@ void TFormEstadistica::showFamily()
                 .arg(20 * size - 1));
     else
         m_c.PAvisoControles->clear();
-    if (!m_ledgerProblem.isEmpty()) {
-        m_c.PRegistro->setText(m_ledgerProblem);
-        QPalette red = m_c.PRegistro->palette();
-        red.setColor(QPalette::WindowText, Colours::kRed);
-        m_c.PRegistro->setPalette(red);
-        return;
-    }
-    m_c.PRegistro->setText(QStringLiteral("Registro: %1  (%2 pruebas en total)")
-                               .arg(StatisticTexts::pathText(m_history.current))
+    m_c.PAvisoRegistro->setText(m_ledgerProblem);
+    // The file is named by the strand's digest: its start tells it apart, the hint gives the whole path.
+    const QString file = StatisticTexts::pathText(m_history.current.filename());
+    m_c.PRegistro->setText(QStringLiteral("Registro %1...%2:  %3 pruebas en total")
+                               .arg(file.left(12), file.right(file.size() - file.lastIndexOf('.')))
                                .arg(m_history.entries.size()));
+    m_c.PRegistro->setToolTip(StatisticTexts::pathText(m_history.current));
 }
 
 void TFormEstadistica::showLedgerProblem(const QString& text)
@@ -552,7 +549,8 @@ void TFormEstadistica::controlDone()
     const zelvor::ControlRunResult& result = *outcome.result;
     const QLocale locale = shownLocale();
     const bool count = outcome.trial.measure == zelvor::ControlMeasure::TermCount;
-    const QString real = StatisticTexts::decimal(outcome.trial.realValue, count ? 0 : 2, locale);
+    const QString real = count ? StatisticTexts::count(std::llround(outcome.trial.realValue), locale)
+                               : StatisticTexts::decimal(outcome.trial.realValue, 2, locale);
     m_c.PControlP->setText(StatisticTexts::probability(*result.p, locale));
     m_c.PControlB->setText(QStringLiteral("%1 de %2 controles llegan al valor real, %3")
                                .arg(result.atLeast)

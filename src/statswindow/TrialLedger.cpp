@@ -97,10 +97,9 @@ void TrialLedger::matrixShown(const zelvor::SearchModel& model, int matrixIndex,
     post([this, snapshot, matrixIndex, proximity] { append(zelvor::matrixTrial(*snapshot, matrixIndex, proximity)); });
 }
 
-void TrialLedger::load(const zelvor::SearchModel& model)
+void TrialLedger::load(std::shared_ptr<const zelvor::SearchModel> run)
 {
-    auto snapshot = std::make_shared<const zelvor::SearchModel>(model);
-    post([this, snapshot] {
+    post([this, snapshot = std::move(run)] {
         zelvor::LedgerHistory history =
             zelvor::readLedgerHistory(filePath(m_folder), zelvor::resultsStrandDigest(*snapshot));
         QMetaObject::invokeMethod(

@@ -53,9 +53,9 @@ public:
     void matrixShown(const zelvor::SearchModel& model, int matrixIndex, const zelvor::MatrixProximity& proximity);
     // Records every score `window` shows, as matrixShown. `model` is the window's and outlives it.
     void watch(TFormMatriz& window, const zelvor::SearchModel& model);
-    // Reads the ledger of the strand the model's results were found in; `loaded` brings it, after everything
-    // asked before.
-    void load(const zelvor::SearchModel& model);
+    // Reads the ledger of the strand the run's results were found in (a copy the caller will not change);
+    // `loaded` brings it, after everything asked before.
+    void load(std::shared_ptr<const zelvor::SearchModel> run);
     // Blocks until the worker has done everything asked so far (for leaving, and for tests).
     void waitForIdle();
 

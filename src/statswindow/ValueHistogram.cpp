@@ -32,10 +32,11 @@ ValueHistogram valueHistogram(std::span<const double> values, double realValue, 
         whole = whole && wholeNumber(value);
     }
     int bins = maxBins;
-    if (whole && high - low + 1 <= maxBins) {
-        bins = static_cast<int>(high - low) + 1;
+    if (whole) {
+        const double numbers = high - low + 1;
+        histogram.width = std::ceil(numbers / maxBins);
+        bins = static_cast<int>(std::ceil(numbers / histogram.width));
         histogram.lower = low - 0.5;
-        histogram.width = 1;
     } else if (high > low) {
         histogram.lower = low;
         histogram.width = (high - low) / maxBins;

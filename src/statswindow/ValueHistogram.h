@@ -17,9 +17,10 @@ struct ValueHistogram
     double upper() const { return lower + width * static_cast<double>(counts.size()); }
 };
 
-// Bins the finite `values` and makes room for `realValue`. Whole numbers over a range of at most `maxBins` get one
-// bin each, centred on the number (counts read as they are); anything else gets `maxBins` equal bins over the
-// range. An empty or one-valued range gets one bin of width 1 around it. Precondition: maxBins >= 1.
+// Bins the finite `values` and makes room for `realValue`. Whole numbers (counts) get bins of a whole width, at
+// most `maxBins` of them, each from half below its first number to half above its last, so that no count is split;
+// anything else gets `maxBins` equal bins over the range. A one-valued range of scores gets one bin of width 1
+// around it. Precondition: maxBins >= 1.
 ValueHistogram valueHistogram(std::span<const double> values, double realValue, int maxBins = 40);
 
 } // namespace zelvor

@@ -395,9 +395,11 @@ private slots:
         }
         StatsWindow stats(model, folder.path());
         QSignalSpy problems(&stats.ledger(), &TrialLedger::problem);
-        QVERIFY(QTest::qWaitFor([&] { return stats.c().PRegistro->text().contains("ha sido modificado"); }, kWait));
-        QVERIFY(stats.c().PRegistro->text().contains("línea 3"));
-        QVERIFY(stats.c().PRegistro->text().contains(stats.ledgerFile("-2").section('/', -1)));
+        QLabel* notice = stats.c().PAvisoRegistro;
+        QVERIFY(QTest::qWaitFor([&] { return notice->text().contains("ha sido modificado"); }, kWait));
+        QVERIFY(notice->text().contains("línea 3"));
+        QVERIFY(notice->text().contains(stats.ledgerFile("-2").section('/', -1)));
+        QCOMPARE(stats.c().PRegistro->toolTip(), stats.ledgerFile("-2"));
         QVERIFY(stats.waitForCount());
         const zelvor::LedgerCheck fresh = stats.ledgerEntries("-2");
         QCOMPARE(fresh.status, zelvor::LedgerStatus::Ok);

@@ -230,6 +230,20 @@ TEST(ValueHistogram, WholeNumbersGetABinEachAndTheRealValueIsInRange)
     EXPECT_GT(histogram.upper(), 9);
 }
 
+// A wide range of counts gets bins of several whole numbers, none of them split between two bins.
+TEST(ValueHistogram, AWideRangeOfCountsGetsWholeBins)
+{
+    std::vector<double> counts;
+    for (int count = 1000; count < 1100; ++count)
+        counts.push_back(count);
+    const ValueHistogram histogram = valueHistogram(counts, 1000, 40);
+    EXPECT_EQ(histogram.width, 3);
+    EXPECT_EQ(histogram.lower, 999.5);
+    ASSERT_EQ(histogram.counts.size(), 34u);
+    EXPECT_EQ(histogram.counts.front(), 3);
+    EXPECT_EQ(histogram.counts.back(), 1); // 1099 alone
+}
+
 TEST(ValueHistogram, ScoresShareEqualBinsAndValuesThatAreNotFiniteAreLeftOut)
 {
     const std::vector<double> scores = {0.5, 1.25, 2.0, std::numeric_limits<double>::infinity()};
