@@ -18,7 +18,7 @@
 WindowCommands::WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search,
                                const RunClock& clock, QWidget* window, const QString& programFolder)
     : QObject(window), m_model(model), m_c(controls), m_search(search), m_clock(clock), m_window(window),
-      m_programFolder(programFolder), m_files(window), m_ledger({}, this)
+      m_programFolder(programFolder), m_files(window)
 {
     showModal = [](QDialog& dialog) { dialog.exec(); };
 }
@@ -78,6 +78,8 @@ void WindowCommands::openStatistics()
     TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_clock.dateText(), m_clock.timeText(), m_window);
     statistics.showModal = showModal;
     showModal(statistics);
+    // A matrix window opened from there may have handed a matrix back.
+    m_c.ListBuscar->setCurrentRow(m_model.selectedIndex());
     afterWindow();
 }
 

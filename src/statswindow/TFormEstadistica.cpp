@@ -313,6 +313,7 @@ void TFormEstadistica::TMatricesDblClick(const QModelIndex& index)
         return;
     const int list = index.data(MatrixTableModel::ListIndexRole).toInt();
     const MatrixTableModel::Row& row = m_matrices->rows().at(static_cast<size_t>(list));
+    const int selected = m_model.selectedIndex();
     m_model.setSelectedIndex(list);
     if (row.proximity) {
         m_ledger.record(m_snapshot, [list, proximity = *row.proximity](const zelvor::SearchModel& run) {
@@ -322,6 +323,9 @@ void TFormEstadistica::TMatricesDblClick(const QModelIndex& index)
     TFormMatriz matrix(m_model, m_dateText, m_timeText, this);
     m_ledger.watch(matrix, m_model);
     showModal(matrix);
+    // Only "&Salir" hands the matrix shown back to the main window; the close box leaves the selection as it was.
+    if (matrix.result() != QDialog::Accepted)
+        m_model.setSelectedIndex(selected);
 }
 
 // --- Registro de pruebas -----------------------------------------------------------------------------------------

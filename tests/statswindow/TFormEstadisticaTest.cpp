@@ -282,8 +282,18 @@ private slots:
             QVERIFY2(textOrderDiffers, "the fixture does not tell numbers from texts");
     }
 
+    void aDoubleClickOpensTheMatrixWindowOnThatMatrix_data()
+    {
+        QTest::addColumn<bool>("salir");
+        QTest::newRow("left by Salir") << true;
+        QTest::newRow("left by the close box") << false;
+    }
+
+    // The matrix window starts on the row's matrix; "&Salir" hands back the matrix it ended on, the close box
+    // nothing. The table stays as it was.
     void aDoubleClickOpensTheMatrixWindowOnThatMatrix()
     {
+        QFETCH(bool, salir);
         SearchModel model = zelvor::fixtures::searchedModel({"DEFGH", "ABCDE"});
         StatsWindow stats(model);
         QVERIFY(stats.waitForScores());
@@ -302,7 +312,10 @@ private slots:
             shownMatrix = matrix.Indice_Matriz();
             scoreInWindow = matrix.scoreBox()->text();
             matrix.BSiguienteClick(); // the window's own moves do not change the table
-            matrix.BSalirClick();
+            if (salir)
+                matrix.BSalirClick();
+            else
+                matrix.reject();
         };
         const QRect cell = table->visualRect(table->model()->index(row, MatrixTableModel::Location));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -312,6 +325,7 @@ private slots:
         QCOMPARE(scoreInWindow, "Puntuación " + scoreInTable);
         QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(MatrixTableModel::Hit));
         QCOMPARE(table->selectionModel()->selectedRows().front().row(), row);
+        QCOMPARE(model.selectedIndex(), salir ? list + 1 : 0);
 
         // The row opened and the window showing it are one trial; the next matrix, shown there, is another.
         const zelvor::LedgerCheck ledger = stats.ledgerEntries();
