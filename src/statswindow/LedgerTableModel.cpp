@@ -5,8 +5,6 @@
 #include "LocaleTexts.h"
 #include "StatisticTexts.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QDateTime>
 #include <QFont>
 
