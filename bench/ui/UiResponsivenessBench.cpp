@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -149,6 +150,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The searches record their trials in the user's data folder: the benchmark's go to a test folder.
+    QStandardPaths::setTestModeEnabled(true);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     const qint64 longest = measureShippedCorpus(repetitions);

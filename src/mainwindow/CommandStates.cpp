@@ -39,6 +39,8 @@ void CommandStates::apply(RunState state, bool primaryRule, bool secondaryRule)
     enable({m_c.CBuscarSecun, m_c.ComboDistancia, m_c.ComboBusqueda, m_c.ComboTipo}, commands.settings);
     enable({m_c.ListBuscar}, commands.hitList);
     enable({m_c.BSalir}, commands.exit);
+    // The statistics judge the hits shown: there must be some, and no search may be changing them.
+    m_c.BEstadistica->setEnabled(state != RunState::Running && m_c.ListBuscar->count() > 0);
 }
 
 void CommandStates::applyRule(bool primaryRule, bool secondaryRule)

@@ -41,6 +41,7 @@ struct MainControls
     QLabel* PAviso = nullptr;
     QLabel* PCastellano = nullptr;
     QLabel* PError = nullptr;
+    QToolButton* BEstadistica = nullptr;
     QToolButton* BAyuda = nullptr;
     QToolButton* BAcerca = nullptr;
 

@@ -98,6 +98,7 @@ void TFormZelvor::connectCommands()
     connect(m_c.BMatriz, &QPushButton::clicked, this, &TFormZelvor::BMatrizClick);
     connect(m_c.BBiblia, &QToolButton::clicked, m_windows, &WindowCommands::openBible);
     connect(m_c.BHebra, &QToolButton::clicked, m_windows, &WindowCommands::openStrand);
+    connect(m_c.BEstadistica, &QToolButton::clicked, m_windows, &WindowCommands::openStatistics);
     connect(m_c.BHistorico, &QPushButton::clicked, m_windows, &WindowCommands::openHistory);
     connect(m_c.BAyuda, &QToolButton::clicked, m_windows, &WindowCommands::openHelp);
     connect(m_c.BAcerca, &QToolButton::clicked, m_windows, &WindowCommands::openAbout);
@@ -109,6 +110,7 @@ void TFormZelvor::connectCommands()
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormZelvor::BSalirClick);
 
     connect(m_search, &SearchCommands::searchStarted, this, [this](bool primary) {
+        m_primaryRunning = primary;
         if (primary) {
             m_runClock.resetElapsed();
             showElapsed();
@@ -117,6 +119,13 @@ void TFormZelvor::connectCommands()
     });
     connect(m_search, &SearchCommands::searchEnded, this, [this] { m_enProceso = false; });
     connect(m_search, &SearchCommands::searchFinished, this, &TFormZelvor::searchFinished);
+    // Every search is a trial: the ledger works out its statistic on its own thread.
+    connect(m_search, &SearchCommands::searchFinished, this, [this] {
+        const zelvor::RunReport& report = m_search->lastReport();
+        m_windows->ledger().searchClosed(m_model, m_primaryRunning, report.cancelled, report.found);
+    });
+    connect(&m_windows->ledger(), &TrialLedger::problem, this,
+            [this](const QString& text) { Notices::showNotice(this, MainTexts::kNoticeCaption, text); });
 }
 
 // The boxes show their start items in cream: selecting from the program runs no change handler.

@@ -103,5 +103,6 @@ private:
     WindowCommands* m_windows;
     QTimer m_clock;
     bool m_loading = false;
+    bool m_primaryRunning = false; // the search running (or last run) started with a primary search
     int m_noticesSeen;
 };

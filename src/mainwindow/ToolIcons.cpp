@@ -159,4 +159,18 @@ QIcon about()
     });
 }
 
+// A histogram of three bars with a red line marking a value.
+QIcon statistics()
+{
+    return painted([](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(0, 0, 128));
+        painter.drawRect(QRectF(2.5, 10.5, 4, 7));
+        painter.drawRect(QRectF(7.5, 4.5, 4, 13));
+        painter.drawRect(QRectF(12.5, 8.5, 4, 9));
+        painter.setPen(QPen(Qt::red, 1.5));
+        painter.drawLine(QPointF(15, 2), QPointF(15, 18));
+    });
+}
+
 } // namespace ToolIcons

@@ -14,5 +14,6 @@ QIcon strand();
 QIcon bible();
 QIcon help();
 QIcon about();
+QIcon statistics();
 
 } // namespace ToolIcons

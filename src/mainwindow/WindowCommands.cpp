@@ -7,6 +7,7 @@
 #include "TFormAcercaDe.h"
 #include "TFormAyuda.h"
 #include "TFormBiblia.h"
+#include "TFormEstadistica.h"
 #include "TFormHebra.h"
 #include "TFormHistoricos.h"
 #include "TFormMatriz.h"
@@ -33,6 +34,7 @@ void WindowCommands::openMatrix()
     if (m_search.isRunning())
         return;
     TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
+    m_ledger.watch(matrix, m_model);
     showModal(matrix);
     // The matrix last shown comes back as the selected hit.
     if (m_c.ListBuscar->count() > 0)
@@ -53,6 +55,11 @@ void WindowCommands::openBible()
     m_c.PAviso->show();
     m_c.PAviso->repaint();
     TFormBiblia bible(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
+    bible.openMatrix = [this, &bible] {
+        TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), &bible);
+        m_ledger.watch(matrix, m_model);
+        showModal(matrix);
+    };
     m_c.PAviso->hide();
     showModal(bible);
     afterWindow();
@@ -62,6 +69,18 @@ void WindowCommands::openStrand()
 {
     TFormHebra strand(m_model.strand(), m_window);
     showModal(strand);
+    afterWindow();
+}
+
+void WindowCommands::openStatistics()
+{
+    if (m_search.isRunning() || m_c.ListBuscar->count() == 0)
+        return;
+    TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_clock.dateText(), m_clock.timeText(), m_window);
+    statistics.showModal = showModal;
+    showModal(statistics);
+    // A matrix window opened from there may have handed a matrix back.
+    m_c.ListBuscar->setCurrentRow(m_model.selectedIndex());
     afterWindow();
 }
 

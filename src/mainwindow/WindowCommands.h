@@ -4,6 +4,7 @@
 #include "MainControls.h"
 #include "Report.h"
 #include "RunClock.h"
+#include "TrialLedger.h"
 
 #include <QObject>
 
@@ -17,7 +18,8 @@ class SearchModel;
 }
 
 // The main window's commands that open the other windows or work with files: matrix, history, Bible, strand
-// verification, help, about, print, save, save matrices, export and load matrices.
+// verification, statistics, help, about, print, save, save matrices, export and load matrices. It keeps the ledger
+// of trials, which the windows tell about the statistics they show.
 class WindowCommands : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     void openHistory();
     void openBible();
     void openStrand();
+    // "Estadística": the statistics of the hits shown.
+    void openStatistics();
     void openHelp();
     void openAbout();
     void printReport();
@@ -44,6 +48,7 @@ public:
     void loadMatricesFile(const QString& file);
 
     FileCommands& files() { return m_files; }
+    TrialLedger& ledger() { return m_ledger; }
     // Shows a window modally; tests replace it to look at the window instead of running its loop.
     std::function<void(QDialog&)> showModal;
 
@@ -57,4 +62,5 @@ private:
     QWidget* m_window;
     QString m_programFolder;
     FileCommands m_files;
+    TrialLedger m_ledger;
 };

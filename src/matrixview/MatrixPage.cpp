@@ -168,6 +168,8 @@ void MatrixPage::drawFrame(QPainter& painter) const
 
 void MatrixPage::drawLegend(QPainter& painter) const
 {
+    if (!m_picture.score.isEmpty())
+        box(painter, {694, 1, 90, 17}, kDarkBlue, Qt::white, m_picture.score);
     for (int k = 0; k < MatrixPicture::kTerms; ++k) {
         const MatrixPicture::LegendRow& row = m_picture.legend[static_cast<size_t>(k)];
         const double top = 20 + 37 * k;

@@ -58,6 +58,7 @@ struct MatrixPicture
     QString directHits;
     QString inverseHits;
     QString strandJoined; // "Primaria Hebra Unida .. Si"
+    QString score;        // "Puntuación 3,21" above the legend; empty: no panel
 
     QString footer; // the window's title: name, date and time
     QImage logo;    // may be null: the footer then has no picture

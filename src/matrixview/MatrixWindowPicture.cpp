@@ -60,6 +60,7 @@ MatrixPicture TFormMatriz::picture() const
     picture.directHits = m_c.PDirectas->text();
     picture.inverseHits = m_c.PInversas->text();
     picture.strandJoined = m_c.PHebraSN->text();
+    picture.score = m_puntuacion->text();
 
     picture.footer = m_c.PPiePagina->text();
     picture.logo = m_c.logo->pixmap().toImage();

@@ -2,6 +2,8 @@
 
 #include "Cp1252Text.h"
 #include "Formats.h"
+#include "MatrixScoreBox.h"
+#include "RunStatistics.h"
 #include "SearchModel.h"
 #include "TFormHistoricos.h"
 
@@ -21,6 +23,7 @@ TFormMatriz::TFormMatriz(zelvor::SearchModel& model, const QString& dateText, co
     setAutoFillBackground(true);
     setStyleSheet("TFormMatriz { background: silver; }");
     m_c = buildMatrixControls(this);
+    m_puntuacion = MatrixScoreBox::build(this);
     showFooter();
     m_c.Matriz->viewport()->installEventFilter(this);
     m_c.Pc1->installEventFilter(this);
@@ -127,6 +130,24 @@ void TFormMatriz::Crea_Matriz()
     for (const zelvor::Marker& marker : zelvor::primaryMarkers(m_model, matrix))
         m_c.markers[0][static_cast<size_t>(marker.letter - 1)]->setText(
             Cp1252Text::toQt(std::string(1, marker.character)));
+    showScore();
+}
+
+void TFormMatriz::showScore()
+{
+    if (!m_scorerMade) {
+        m_scorerMade = true;
+        if (!zelvor::secondaryTerms(m_model).empty())
+            m_scorer.emplace(zelvor::runProximityScorer(m_model));
+    }
+    const zelvor::ProximityResult scored =
+        m_scorer ? m_scorer->score(m_matrixText) : zelvor::ProximityResult{zelvor::ProximityStatus::NoTerms, {}};
+    if (scored.status != zelvor::ProximityStatus::Scored) {
+        MatrixScoreBox::show(m_puntuacion, std::nullopt, 0, !m_scorer);
+        return;
+    }
+    MatrixScoreBox::show(m_puntuacion, scored.proximity, zelvor::pickedFrom(m_model), false);
+    emit scoreShown(m_indiceMatriz, scored.proximity);
 }
 
 void TFormMatriz::Crea_Colores01()

@@ -5,10 +5,12 @@
 #include "MatrixLayout.h"
 #include "MatrixMarks.h"
 #include "MatrixPicture.h"
+#include "MatrixProximity.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPrinter;
@@ -31,6 +33,8 @@ public:
 
     int Indice_Matriz() const { return m_indiceMatriz; }
     const MatrixControls& controls() const { return m_c; }
+    // "PPuntuacion": the score of the matrix on screen.
+    QLabel* scoreBox() const { return m_puntuacion; }
     zelvor::MatrixLayout layout() const;
 
     // What the window shows, for printing and exporting: the grid's letters and markers, the frame, the legend,
@@ -43,6 +47,10 @@ public:
 
     // Opens the history window; the tests replace it to avoid a modal loop.
     std::function<void()> openHistory;
+
+signals:
+    // A matrix was shown with its score (`matrixIndex` in the current list); only matrices that score.
+    void scoreShown(int matrixIndex, const zelvor::MatrixProximity& proximity);
 
 public slots:
     void BSiguienteClick();
@@ -69,6 +77,7 @@ private:
     void applyBackground(int modoFondo);
     void updateNavigation();
     void showFooter();
+    void showScore();
 
     zelvor::SearchModel& m_model;
     MatrixControls m_c;
@@ -79,4 +88,8 @@ private:
     int m_totalMatrices = 0;
     std::string m_matrixText; // of the matrix shown
     bool m_setUpDone = false;
+    QLabel* m_puntuacion = nullptr;
+    // Of the run's secondary terms, made when the first matrix is shown; none without secondary terms.
+    std::optional<zelvor::ProximityScorer> m_scorer;
+    bool m_scorerMade = false;
 };

@@ -62,6 +62,13 @@ public:
             fail(name, "is not text");
         return value && value->is_string() ? value->get<std::string>() : std::string();
     }
+    uint64_t unsignedInteger(const char* name)
+    {
+        const Json* value = field(name);
+        if (value && !value->is_number_unsigned())
+            fail(name, "is not a whole number from 0 to 2^64 - 1");
+        return value && value->is_number_unsigned() ? value->get<uint64_t>() : 0;
+    }
     long long integer(const char* name)
     {
         const Json* value = field(name);
@@ -160,6 +167,8 @@ std::optional<LedgerEntry> parseLine(const std::string& text, std::string& probl
     LineReader read(line);
     LedgerEntry entry;
     entry.time = read.text("time");
+    if (read.has("session"))
+        entry.session = read.text("session");
     entry.strandSha256 = read.digest("strand_sha256");
     entry.kind = read.choice("kind", kKinds, trialKindName);
     entry.terms = read.terms("terms");
@@ -174,6 +183,8 @@ std::optional<LedgerEntry> parseLine(const std::string& text, std::string& probl
         entry.pCharged = read.number("p_charged");
     if (read.has("hits"))
         entry.hits = read.integer("hits");
+    if (read.has("matrix"))
+        entry.matrix = read.integer("matrix");
     if (read.has("control"))
         entry.control = read.text("control");
     if (read.has("control_runs"))
@@ -233,6 +244,8 @@ std::string ledgerLine(const LedgerEntry& entry, const std::string& prev)
 {
     Json line;
     line["time"] = entry.time;
+    if (entry.session)
+        line["session"] = *entry.session;
     line["strand_sha256"] = entry.strandSha256;
     line["kind"] = trialKindName(entry.kind);
     line["terms"] = Json::array();
@@ -249,6 +262,8 @@ std::string ledgerLine(const LedgerEntry& entry, const std::string& prev)
         line["p_charged"] = numberOrNull(*entry.pCharged);
     if (entry.hits)
         line["hits"] = *entry.hits;
+    if (entry.matrix)
+        line["matrix"] = *entry.matrix;
     if (entry.control)
         line["control"] = *entry.control;
     if (entry.controlRuns)

@@ -8,6 +8,9 @@
 // The fields of a line, in this order (numbers are plain JSON numbers at full double precision, never localised; a
 // number that is not finite is written as null):
 //   "time"            text   UTC time of the trial, ISO 8601: "2024-06-11T09:30:05Z"
+//   "session"         text   (optional) the run of the program that made the trial: a random id drawn once per
+//                            program start (16 hex digits in the windowed program), so that the trials of one run
+//                            can be judged as a family of their own; absent in lines written without one
 //   "strand_sha256"   text   SHA-256 of the strand searched (64 hex digits)
 //   "kind"            text   "termino" (one term over the strand), "matriz" (one matrix), "control" (a control run)
 //   "terms"           array  the search forms, as text (the primary term first for a matrix)
@@ -20,9 +23,12 @@
 //   "p"               number the p-value charged: the Monte Carlo p when a control run exists, else the analytic one
 //   "p_charged"       number (matrices only) 1 - (1 - p_M)^H
 //   "hits"            number (matrices only) H, the primary hits the matrix was picked from
+//   "matrix"          number (matrices, optional) the number (1-based) of the primary hit the matrix is cut
+//                            around, its "Mtz.." number: which matrix of the list was judged
 //   "control"         text   (controls only) "letras", "palabras" or "versiculos"
 //   "control_runs"    number (controls only) R, the control texts drawn
-//   "seed"            number (controls only, when known) the seed of the control texts, 0 .. 2^64 - 1
+//   "seed"            number (controls, optional) the seed of the control texts, 0 .. 2^64 - 1 written in full:
+//                            with the control and R it makes the run again exactly
 //   "prev"            text   SHA-256 of the previous line, as above
 
 #include "SearchSettings.h"
@@ -48,6 +54,7 @@ const char* trialKindName(TrialKind kind);
 struct LedgerEntry
 {
     std::string time; // as in the file; left empty for appendLedgerEntry() to stamp the present moment
+    std::optional<std::string> session; // the program run that made the trial
     std::string strandSha256;
     TrialKind kind = TrialKind::Termino;
     std::vector<std::string> terms; // Windows-1252 bytes, as the engine holds them (UTF-8 in the file)
@@ -60,9 +67,10 @@ struct LedgerEntry
     double p = 1;
     std::optional<double> pCharged;       // matrices
     std::optional<long long> hits;        // matrices
+    std::optional<long long> matrix;      // matrices: the primary hit number of the matrix judged
     std::optional<std::string> control;   // control runs
     std::optional<long long> controlRuns; // control runs
-    std::optional<uint64_t> seed;         // control runs: the seed their texts were drawn with
+    std::optional<uint64_t> seed;         // control runs
     std::string prev;                     // read from the file; appendLedgerEntry() sets it itself
 };
 

@@ -21,6 +21,7 @@ const std::vector<std::pair<QString, QStringList>> kRows = {
     {"settings", {"ComboDistancia", "CBuscarSecun", "ComboBusqueda", "ComboTipo"}},
     {"hit list", {"ListBuscar"}},
     {"exit", {"BSalir"}},
+    {"statistics (hit list has lines)", {"BEstadistica"}},
 };
 
 } // namespace
@@ -35,11 +36,11 @@ private slots:
         QTest::addColumn<int>("state");
         // One character per row of kRows: 1 enabled, 0 disabled.
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("ready, no results") << int(RunState::Ready) << "11000011111";
-        QTest::newRow("search running") << int(RunState::Running) << "00010000001";
-        QTest::newRow("primary done, no hit") << int(RunState::PrimaryNoHit) << "11000011111";
-        QTest::newRow("primary done, hits") << int(RunState::PrimaryHits) << "11101111111";
-        QTest::newRow("secondary done") << int(RunState::SecondaryDone) << "11101111111";
+        QTest::newRow("ready, no results") << int(RunState::Ready) << "110000111110";
+        QTest::newRow("search running") << int(RunState::Running) << "000100000010";
+        QTest::newRow("primary done, no hit") << int(RunState::PrimaryNoHit) << "110000111110";
+        QTest::newRow("primary done, hits") << int(RunState::PrimaryHits) << "111011111111";
+        QTest::newRow("secondary done") << int(RunState::SecondaryDone) << "111011111111";
     }
 
     void commands()

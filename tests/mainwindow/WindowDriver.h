@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -20,7 +21,7 @@
 class WindowDriver
 {
 public:
-    explicit WindowDriver(const QByteArray& strand) : m_corpus(strand), m_form(m_corpus.folder())
+    explicit WindowDriver(const QByteArray& strand) : m_corpus(strand), m_form(prepared(m_corpus.folder()))
     {
         // Windows the commands open are recorded, or handed to the test, instead of running their own loop.
         m_form.windows().showModal = [this](QDialog& window) {
@@ -94,7 +95,18 @@ public:
         runAndWait(command);
     }
 
+    // The folder of the window's ledger of trials: the test's own, empty when the window opens.
+    static QString ledgerFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
 private:
+    // The searches record their trials in the user's data folder: a test sends it to a test folder of its own.
+    static const QString& prepared(const QString& folder)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(ledgerFolder()).removeRecursively();
+        return folder;
+    }
+
     QStringList m_opened;
     TestCorpus m_corpus;
     TFormZelvor m_form;

@@ -1,7 +1,9 @@
 #include "TFormMatriz.h"
 #include "Colours.h"
+#include "LocaleTexts.h"
 #include "PictureFiles.h"
 #include "ResultTexts.h"
+#include "RunStatistics.h"
 #include "SearchModel.h"
 #include "SearchedModel.h"
 #include "TFormHistoricos.h"
@@ -431,6 +433,38 @@ private slots:
                  qPrintable(errors.front()));
         QVERIFY(errors.front().contains("matriz.pdf"));
         QVERIFY(errors.front().contains("no existe"));
+    }
+
+    // The panel above the legend follows the matrix on screen and tells whoever listens (the ledger); the printed
+    // page carries it too.
+    void showsTheScoreOfTheMatrixOnScreen()
+    {
+        SearchModel model = searchedModel({"DEFGH", "ABCDE"});
+        auto window = open(model, 2);
+        QSignalSpy shown(window.get(), &TFormMatriz::scoreShown);
+        const zelvor::ProximityScorer scorer = zelvor::runProximityScorer(model);
+        const QLocale locale = LocaleTexts::displayLocale();
+        const auto scoreText = [&](int matrix) {
+            return "Puntuación " + locale.toString(scorer.score(model.matrixText(matrix)).proximity.score, 'f', 2);
+        };
+        window->BSiguienteClick();
+        QCOMPARE(window->scoreBox()->text(), scoreText(3));
+        QVERIFY(window->scoreBox()->toolTip().contains("p_M"));
+        window->BAnteriorClick();
+        window->BAnteriorClick();
+        QCOMPARE(window->scoreBox()->text(), scoreText(1));
+        QCOMPARE(window->picture().score, scoreText(1));
+        QList<int> matrices;
+        for (const QList<QVariant>& signal : shown)
+            matrices << signal.at(0).toInt();
+        QCOMPARE(matrices, (QList<int>{3, 2, 1}));
+        QCOMPARE(shown.back().at(1).value<zelvor::MatrixProximity>().score,
+                 scorer.score(model.matrixText(1)).proximity.score);
+
+        SearchModel primaryOnly = searchedModel();
+        auto unscored = open(primaryOnly);
+        QCOMPARE(unscored->scoreBox()->text(), QString("Puntuación --"));
+        QVERIFY(unscored->scoreBox()->toolTip().contains("Sin términos secundarios"));
     }
 
     void printsOneLandscapePageWithTheFooter()

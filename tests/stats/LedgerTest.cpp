@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -107,7 +108,8 @@ LedgerEntry controlEntry()
     entry.kind = TrialKind::Control;
     entry.control = "letras";
     entry.controlRuns = 1000;
-    entry.seed = std::numeric_limits<uint64_t>::max(); // beyond what a double holds exactly
+    entry.seed = std::numeric_limits<uint64_t>::max() - 58; // beyond a double's 53 bits: every digit must survive
+    entry.session = "9f86d081884c7d65";
     entry.minSkip = 1;
     entry.transformation = TermType::AZ;
     return entry;
@@ -130,6 +132,8 @@ void expectSameEntry(const LedgerEntry& read, const LedgerEntry& written)
     EXPECT_EQ(read.hits, written.hits);
     EXPECT_EQ(read.control, written.control);
     EXPECT_EQ(read.controlRuns, written.controlRuns);
+    EXPECT_EQ(read.session, written.session);
+    EXPECT_EQ(read.matrix, written.matrix);
     EXPECT_EQ(read.seed, written.seed);
 }
 
@@ -179,6 +183,31 @@ TEST_F(LedgerFiles, ALineIsPlainUtf8JsonWithItsFieldsInOrder)
         R"("p_charged":5e-297,"hits":5000,"prev":"0000000000000000000000000000000000000000000000000000000000000000"})"
         "\n";
     EXPECT_EQ(bytes, expected);
+}
+
+// The optional fields of one program run, of a matrix's number and of a control's seed sit beside the fields they
+// belong to; lines without them (older ledgers) read as before.
+TEST_F(LedgerFiles, TheOptionalFieldsStandBesideTheirKin)
+{
+    LedgerEntry entry = matrixEntry();
+    entry.session = "00ff00ff00ff00ff";
+    entry.matrix = 17;
+    const std::string line = ledgerLine(entry, std::string(64, '0'));
+    EXPECT_NE(line.find(R"("time":"2024-06-11T09:30:05Z","session":"00ff00ff00ff00ff","strand_sha256")"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(R"("hits":5000,"matrix":17,"prev")"), std::string::npos) << line;
+    const std::string control = ledgerLine(controlEntry(), std::string(64, '0'));
+    EXPECT_NE(control.find(R"("control_runs":1000,"seed":18446744073709551557,"prev")"), std::string::npos) << control;
+
+    ASSERT_EQ(appendLedgerEntry(file(), entry).status, LedgerStatus::Ok);
+    ASSERT_EQ(appendLedgerEntry(file(), termEntry("dios", 0.5)).status, LedgerStatus::Ok);
+    const LedgerCheck check = readLedger(file());
+    ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    expectSameEntry(check.entries.at(0), entry);
+    EXPECT_FALSE(check.entries.at(1).session);
+    EXPECT_FALSE(check.entries.at(1).matrix);
+    EXPECT_FALSE(check.entries.at(1).seed);
 }
 
 TEST_F(LedgerFiles, ANumberThatIsNotFiniteIsWrittenAsNull)
@@ -268,7 +297,9 @@ const Damage kDamages[] = {
     {"UnknownDirection", [](auto& lines) { replaceFirst(lines[1], "Inversa", "Diagonal"); }, LedgerStatus::BadLine, 2},
     {"NumberAsText", [](auto& lines) { replaceFirst(lines[0], R"("d_min":2)", R"("d_min":"2")"); },
      LedgerStatus::BadLine, 1},
-    {"NegativeSeed", [](auto& lines) { replaceFirst(lines[2], R"("seed":18446744073709551615)", R"("seed":-1)"); },
+    {"NegativeSeed", [](auto& lines) { replaceFirst(lines[2], R"("seed":)", R"("seed":-)"); }, LedgerStatus::BadLine,
+     3},
+    {"SessionNotText", [](auto& lines) { replaceFirst(lines[2], R"("session":"9f86d081884c7d65")", R"("session":7)"); },
      LedgerStatus::BadLine, 3},
     {"LastLineCutShort", [](auto& lines) { lines[3].resize(lines[3].size() / 2); }, LedgerStatus::BadLine, 4, false},
 };

@@ -1,0 +1,118 @@
+#include "ControlChart.h"
+
+#include "Colours.h"
+#include "LocaleTexts.h"
+#include "ProgramFonts.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `step`.
+double roundStep(double step)
+{
+    double round = 1;
+    while (true) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (round * factor >= step)
+                return round * factor;
+        }
+        round *= 10;
+    }
+}
+
+} // namespace
+
+ControlChart::ControlChart(QWidget* parent)
+    : QChartView(parent), m_outline(new QLineSeries), m_base(new QLineSeries),
+      m_bars(new QAreaSeries(m_outline, m_base)), m_real(new QLineSeries), m_x(new QValueAxis), m_y(new QValueAxis)
+{
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundBrush(Colours::kCream);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(LocaleTexts::displayLocale());
+    m_bars->setBrush(Colours::kNavy);
+    m_bars->setPen(QPen(Colours::kNavy, 1));
+    m_real->setPen(QPen(Colours::kRed, 2));
+    chart->addSeries(m_bars);
+    chart->addSeries(m_real);
+    for (QValueAxis* axis : {m_x, m_y}) {
+        axis->setLabelsFont(ProgramFonts::msSansSerif(10));
+        axis->setTitleFont(ProgramFonts::msSansSerif(10));
+        axis->setGridLineColor(Colours::kSilver);
+    }
+    m_y->setLabelFormat("%.0f");
+    // Whole counts only: ticks from 0 at a whole step.
+    m_y->setTickType(QValueAxis::TicksDynamic);
+    m_y->setTickAnchor(0);
+    m_y->setTitleText(QStringLiteral("Controles"));
+    chart->addAxis(m_x, Qt::AlignBottom);
+    chart->addAxis(m_y, Qt::AlignLeft);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{m_bars, m_real}) {
+        series->attachAxis(m_x);
+        series->attachAxis(m_y);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing, false);
+    clearValues();
+}
+
+void ControlChart::clearValues()
+{
+    m_outline->clear();
+    m_base->clear();
+    m_real->clear();
+    m_histogram = {};
+    m_marked.reset();
+    m_x->setTickType(QValueAxis::TicksFixed);
+    m_x->setRange(0, 1);
+    m_y->setRange(0, 5);
+    m_y->setTickInterval(1);
+    m_x->setTitleText(QString());
+}
+
+void ControlChart::showValues(const std::vector<double>& values, double realValue, const QString& what)
+{
+    clearValues();
+    m_histogram = zelvor::valueHistogram(values, realValue);
+    // The outline of the bars, step by step, over a base line at 0.
+    QList<QPointF> outline;
+    int highest = 1;
+    for (size_t bin = 0; bin < m_histogram.counts.size(); ++bin) {
+        const double left = m_histogram.lower + m_histogram.width * static_cast<double>(bin);
+        const int count = m_histogram.counts[bin];
+        highest = std::max(highest, count);
+        outline << QPointF(left, 0) << QPointF(left, count) << QPointF(left + m_histogram.width, count)
+                << QPointF(left + m_histogram.width, 0);
+    }
+    m_outline->replace(outline);
+    m_base->replace({QPointF(m_histogram.lower, 0), QPointF(m_histogram.upper(), 0)});
+    const double top = std::ceil(highest * 1.1);
+    m_y->setTickInterval(std::max(1.0, std::ceil(top / 5)));
+    // Whole numbers in bins of one are labelled as such.
+    // Counts are labelled at round numbers; scores at five even places.
+    const double firstNumber = m_histogram.lower + 0.5;
+    const bool counts = std::floor(m_histogram.width) == m_histogram.width && std::floor(firstNumber) == firstNumber;
+    m_x->setLabelFormat(counts ? "%.0f" : "%.2f");
+    m_x->setTickType(counts ? QValueAxis::TicksDynamic : QValueAxis::TicksFixed);
+    if (counts) {
+        m_x->setTickAnchor(0);
+        m_x->setTickInterval(roundStep((m_histogram.upper() - m_histogram.lower) / 5));
+    }
+    if (std::isfinite(realValue)) {
+        m_marked = realValue;
+        m_real->replace({QPointF(realValue, 0), QPointF(realValue, top)});
+    }
+    m_x->setRange(m_histogram.lower, m_histogram.upper());
+    m_y->setRange(0, top);
+    m_x->setTitleText(what);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ValueHistogram.h"
+
+#include <QChartView>
+
+#include <optional>
+#include <vector>
+
+class QAreaSeries;
+class QLineSeries;
+class QValueAxis;
+
+// The histogram of a control run's values, with the real value marked by a red line.
+class ControlChart : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit ControlChart(QWidget* parent = nullptr);
+
+    // Draws the values of the runs and marks `realValue`; `what` names the statistic under the axis.
+    void showValues(const std::vector<double>& values, double realValue, const QString& what);
+    // An empty chart.
+    void clearValues();
+
+    // What is drawn: the bins and the marked value (nothing before a run).
+    const zelvor::ValueHistogram& histogram() const { return m_histogram; }
+    std::optional<double> markedValue() const { return m_marked; }
+
+private:
+    QLineSeries* m_outline;
+    QLineSeries* m_base;
+    QAreaSeries* m_bars;
+    QLineSeries* m_real;
+    QValueAxis* m_x;
+    QValueAxis* m_y;
+    zelvor::ValueHistogram m_histogram;
+    std::optional<double> m_marked;
+};

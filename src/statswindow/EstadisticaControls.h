@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+class ControlChart;
+
+// The controls of the statistics window, by section.
+struct EstadisticaControls
+{
+    // Término primario.
+    QLabel* ETermino = nullptr;       // the primary search form
+    QSpinBox* ESaltoMinimo = nullptr; // d_min
+    QLabel* PContando = nullptr;      // "Contando ..." while the count runs
+    QLabel* PObservadas = nullptr;    // X
+    QLabel* PEsperadas = nullptr;     // E
+    QLabel* PRazon = nullptr;         // X/E
+    QLabel* PProbabilidad = nullptr;  // p
+    QLabel* PDetalle = nullptr;       // skips, slots and the chance of one slot
+
+    // Matrices.
+    QLabel* PMatrices = nullptr; // what the table holds, or why it has no score
+    QTableView* TMatrices = nullptr;
+
+    // Registro de pruebas.
+    QComboBox* ComboFamilia = nullptr; // this run, or the whole ledger
+    QCheckBox* CBonferroni = nullptr;
+    QCheckBox* CYekutieli = nullptr;
+    QTableView* TRegistro = nullptr;
+    QLabel* PRegistro = nullptr;       // the ledger's file and its size
+    QLabel* PAvisoControles = nullptr; // Monte Carlo p-values that cannot survive the family's adjustment
+    QLabel* PAvisoRegistro = nullptr;  // a ledger file left alone because it does not verify
+
+    // Textos de control.
+    QComboBox* ComboControl = nullptr;     // letras, palabras, versiculos
+    QSpinBox* ERepeticiones = nullptr;     // R
+    QLineEdit* ESemilla = nullptr;         // the seed, decimal
+    QPushButton* BSemilla = nullptr;       // draws another seed
+    QComboBox* ComboEstadistico = nullptr; // the term's count, or the best of H
+    QPushButton* BIniciar = nullptr;
+    QPushButton* BCancelar = nullptr;
+    QProgressBar* ProgressControl = nullptr;
+    QLabel* PRitmo = nullptr;    // runs per minute
+    QLabel* PControlP = nullptr; // the Monte Carlo p
+    QLabel* PControlB = nullptr; // how many controls reached the real value
+    ControlChart* Histograma = nullptr;
+
+    QPushButton* BSalir = nullptr;
+};
+
+// Creates every control of the statistics window on `window` at its place.
+EstadisticaControls buildEstadisticaControls(QWidget* window);

@@ -1,0 +1,96 @@
+#include "StatisticTexts.h"
+
+#include "GroupedCount.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace StatisticTexts {
+
+QString count(long long value, const QLocale& locale)
+{
+    return groupedCount(value, locale);
+}
+
+QString probability(double value, const QLocale& locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("--");
+    if (value != 0 && std::abs(value) < 1e-4)
+        return locale.toString(value, 'e', 4);
+    return locale.toString(value, 'g', 5);
+}
+
+QString expected(double value, const QLocale& locale)
+{
+    if (!std::isfinite(value))
+        return decimal(value, 0, locale);
+    if (std::abs(value) >= 100 && std::abs(value) < 1e17) {
+        // Grouped like the counts: the locale's own grouping leaves the first group of a long number unsplit.
+        const long long tenths = std::llround(std::abs(value) * 10);
+        return (value < 0 ? locale.negativeSign() : QString()) + groupedCount(tenths / 10, locale) +
+               locale.decimalPoint() + QString::number(tenths % 10);
+    }
+    return locale.toString(value, 'g', 5);
+}
+
+QString decimal(double value, int decimals, const QLocale& locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("--");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("\u221e") : QStringLiteral("-\u221e");
+    return locale.toString(value, 'f', decimals);
+}
+
+QString kindText(zelvor::TrialKind kind)
+{
+    switch (kind) {
+    case zelvor::TrialKind::Termino:
+        return QStringLiteral("Término");
+    case zelvor::TrialKind::Matriz:
+        return QStringLiteral("Matriz");
+    case zelvor::TrialKind::Control:
+        return QStringLiteral("Control");
+    }
+    return {};
+}
+
+QString pathText(const std::filesystem::path& file)
+{
+    return QFile::decodeName(file.string().c_str());
+}
+
+QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::filesystem::path& next)
+{
+    const QString name = pathText(damaged.file);
+    QString what;
+    switch (damaged.check.status) {
+    case zelvor::LedgerStatus::BrokenChain:
+        what = QStringLiteral("ha sido modificado: la línea %1 no encadena con la anterior (se cambió, se quitó o "
+                              "se añadió una línea)")
+                   .arg(damaged.check.badLine);
+        break;
+    case zelvor::LedgerStatus::BadLine:
+        what = QStringLiteral("está dañado: la línea %1 no es una prueba válida").arg(damaged.check.badLine);
+        break;
+    case zelvor::LedgerStatus::CannotRead:
+    case zelvor::LedgerStatus::CannotWrite:
+        what = QStringLiteral("no se puede leer");
+        break;
+    case zelvor::LedgerStatus::Ok:
+        break;
+    }
+    return QStringLiteral("El Registro de Pruebas * %1 * %2. No se toca: las pruebas se anotan en un registro nuevo, "
+                          "* %3 *.")
+        .arg(name, what, QFile::decodeName(next.filename().string().c_str()));
+}
+
+QString unwritableLedgerText(const std::filesystem::path& file)
+{
+    return QStringLiteral("No se puede escribir en el Registro de Pruebas * %1 *: la prueba no queda anotada.")
+        .arg(pathText(file));
+}
+
+} // namespace StatisticTexts

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Ledger.h"
+#include "LedgerFiles.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <filesystem>
+
+// The statistics as the windows show them: numbers in the user's locale (Spanish where none is chosen), the
+// ledger's kinds and the problems with its files in Spanish.
+namespace StatisticTexts {
+
+// A count, with the locale's thousands separator between every three digits.
+QString count(long long value, const QLocale& locale);
+// A p-value or any probability: five significant digits, in exponent form below 0.0001; "--" when not a number.
+QString probability(double value, const QLocale& locale);
+// An expected count: five significant digits below 100, else one decimal and thousands separators.
+QString expected(double value, const QLocale& locale);
+// X/E, a score, a control value: `decimals` decimals; "--" when not a number, "∞" when infinite.
+QString decimal(double value, int decimals, const QLocale& locale);
+
+// "Término", "Matriz", "Control".
+QString kindText(zelvor::TrialKind kind);
+
+// What is wrong with a ledger file that does not verify, and that its trials go on in `next` beside it.
+QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::filesystem::path& next);
+// A trial that could not be written to `file`.
+QString unwritableLedgerText(const std::filesystem::path& file);
+
+// A file name as the windows show it.
+QString pathText(const std::filesystem::path& file);
+
+} // namespace StatisticTexts

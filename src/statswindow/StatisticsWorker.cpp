@@ -1,0 +1,81 @@
+#include "StatisticsWorker.h"
+
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cassert>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int kPollMilliseconds = 100;
+
+} // namespace
+
+void yieldToWindowThread()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
+}
+
+StatisticsWorker::StatisticsWorker(QObject* parent) : QObject(parent)
+{
+    // One thread of its own: a thread whose priority was lowered cannot raise it again.
+    m_pool.setMaxThreadCount(1);
+    m_pollTimer.setInterval(kPollMilliseconds);
+    connect(&m_pollTimer, &QTimer::timeout, this, &StatisticsWorker::poll);
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &StatisticsWorker::collect);
+}
+
+StatisticsWorker::~StatisticsWorker()
+{
+    cancel();
+    wait();
+}
+
+void StatisticsWorker::start(Job job)
+{
+    assert(!m_running);
+    m_progress.cancel.store(false);
+    m_progress.position.store(0);
+    m_progress.maximum.store(0);
+    m_progress.hits.store(0);
+    m_running = true;
+    m_watcher.setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), progress = &m_progress] {
+        yieldToWindowThread();
+        job(progress);
+    }));
+    m_pollTimer.start();
+}
+
+void StatisticsWorker::cancel()
+{
+    m_progress.cancel.store(true);
+}
+
+void StatisticsWorker::wait()
+{
+    m_watcher.waitForFinished();
+}
+
+void StatisticsWorker::poll()
+{
+    emit progressed(m_progress.position.load(std::memory_order_relaxed),
+                    m_progress.maximum.load(std::memory_order_relaxed),
+                    m_progress.hits.load(std::memory_order_relaxed));
+}
+
+void StatisticsWorker::collect()
+{
+    m_pollTimer.stop();
+    poll();
+    m_running = false;
+    emit finished();
+}

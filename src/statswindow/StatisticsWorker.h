@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SearchProgress.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+
+// Runs one long computation of the statistics window (a count, the scores of the matrices, a control run) on a
+// thread of its own, at a priority below the window's, and reports on the window thread: its progress, polled by a
+// timer from the shared counters, and its end. The job reads nothing the window may change.
+class StatisticsWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Job = std::function<void(zelvor::SearchProgress*)>;
+
+    explicit StatisticsWorker(QObject* parent = nullptr);
+    // Cancels a running job and waits for it.
+    ~StatisticsWorker() override;
+
+    // Precondition: no job is running.
+    void start(Job job);
+    bool isRunning() const { return m_running; }
+    // Sets the job's cancel flag; it ends at its next check and `finished` comes as usual.
+    void cancel();
+    // Blocks until the job is done, without delivering `finished`.
+    void wait();
+
+signals:
+    void progressed(int position, int maximum, int hits);
+    void finished();
+
+private:
+    void poll();
+    void collect();
+
+    zelvor::SearchProgress m_progress;
+    QThreadPool m_pool;
+    QFutureWatcher<void> m_watcher;
+    QTimer m_pollTimer;
+    bool m_running = false;
+};
+
+// Lowers the calling thread's priority below the window thread's; the threads it starts afterwards inherit it
+// (Linux keeps a nice value per thread), so a computation on every core leaves the window responsive.
+void yieldToWindowThread();

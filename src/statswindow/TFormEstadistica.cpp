@@ -1,0 +1,561 @@
+#include "TFormEstadistica.h"
+
+#include "Colours.h"
+#include "ControlChart.h"
+#include "ControlSource.h"
+#include "Cp1252Text.h"
+#include "Formats.h"
+#include "LedgerTableModel.h"
+#include "LocaleTexts.h"
+#include "Locations.h"
+#include "MatrixTableModel.h"
+#include "ProgramFonts.h"
+#include "RunStatistics.h"
+#include "SearchTrials.h"
+#include "StatisticTexts.h"
+#include "StatisticsWorker.h"
+#include "TFormMatriz.h"
+#include "TrialFamily.h"
+#include "TrialLedger.h"
+#include "WindowPlacement.h"
+#include "WordFile.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+namespace {
+
+const QString kCaption = QStringLiteral(" Zelvor.     Estadística.");
+const QString kErrorCaption = QStringLiteral("Zelvor.   Error.");
+const QString kCounting = QStringLiteral("Contando ...");
+
+QLocale shownLocale()
+{
+    return LocaleTexts::displayLocale();
+}
+
+QSortFilterProxyModel* sorted(QAbstractItemModel* rows, QTableView* view, int sortRole)
+{
+    auto* proxy = new QSortFilterProxyModel(view);
+    proxy->setSourceModel(rows);
+    proxy->setSortRole(sortRole);
+    view->setModel(proxy);
+    return proxy;
+}
+
+} // namespace
+
+// What a control run left, written by the worker and read once it is done.
+struct TFormEstadistica::ControlOutcome
+{
+    std::string setupMessage; // Windows-1252; set when the control could not be prepared
+    zelvor::ControlTrial trial;
+    std::optional<zelvor::ControlRunResult> result; // empty when cancelled before the runs began
+    std::optional<zelvor::LedgerEntry> entry;       // when the run gave a p
+};
+
+TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
+                                   const QString& dateText, const QString& timeText, QWidget* parent)
+    : QDialog(parent), m_model(model), m_snapshot(std::make_shared<const zelvor::SearchModel>(model)), m_ledger(ledger),
+      m_programFolder(programFolder), m_dateText(dateText), m_timeText(timeText),
+      m_countWorker(new StatisticsWorker(this)), m_scoreWorker(new StatisticsWorker(this)),
+      m_controlWorker(new StatisticsWorker(this)), m_matrices(new MatrixTableModel(this)),
+      m_ledgerRows(new LedgerTableModel(this))
+{
+    setObjectName("FormEstadistica");
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(860, 688);
+    setFont(ProgramFonts::msSansSerif());
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, Colours::kSilver);
+    setPalette(silver);
+    setAutoFillBackground(true);
+    m_c = buildEstadisticaControls(this);
+    m_sortedMatrices = sorted(m_matrices, m_c.TMatrices, MatrixTableModel::SortRole);
+    m_sortedLedger = sorted(m_ledgerRows, m_c.TRegistro, LedgerTableModel::SortRole);
+    m_c.TRegistro->sortByColumn(LedgerTableModel::Time, Qt::AscendingOrder);
+
+    showModal = [](QDialog& dialog) { dialog.exec(); };
+    showError = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, kErrorCaption, text, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+
+    connect(m_c.ESaltoMinimo, &QSpinBox::valueChanged, this, &TFormEstadistica::ESaltoMinimoChange);
+    connect(m_c.TMatrices, &QTableView::doubleClicked, this, &TFormEstadistica::TMatricesDblClick);
+    connect(m_c.BIniciar, &QPushButton::clicked, this, &TFormEstadistica::BIniciarClick);
+    connect(m_c.BCancelar, &QPushButton::clicked, this, &TFormEstadistica::BCancelarClick);
+    connect(m_c.BSemilla, &QPushButton::clicked, this, &TFormEstadistica::BSemillaClick);
+    connect(m_c.BSalir, &QPushButton::clicked, this, &TFormEstadistica::BSalirClick);
+    connect(m_c.ComboFamilia, &QComboBox::activated, this, &TFormEstadistica::ComboFamiliaChange);
+    connect(m_c.CBonferroni, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
+    connect(m_c.CYekutieli, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
+    connect(m_countWorker, &StatisticsWorker::progressed, this,
+            [this](int position, int maximum, int) { showCountProgress(position, maximum); });
+    connect(m_countWorker, &StatisticsWorker::finished, this, &TFormEstadistica::countDone);
+    connect(m_scoreWorker, &StatisticsWorker::finished, this, &TFormEstadistica::scoringDone);
+    connect(m_controlWorker, &StatisticsWorker::progressed, this,
+            [this](int position, int maximum, int) { showControlProgress(position, maximum); });
+    connect(m_controlWorker, &StatisticsWorker::finished, this, &TFormEstadistica::controlDone);
+    connect(&m_ledger, &TrialLedger::loaded, this, &TFormEstadistica::showLedger);
+    connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(m_snapshot); });
+    connect(&m_ledger, &TrialLedger::problem, this, &TFormEstadistica::showLedgerProblem);
+
+    showTerm();
+    fillMatrixRows();
+    selectMeasures();
+    newSeed();
+    m_ledger.load(m_snapshot);
+    startCount();
+    startScoring();
+    centreOnScreen(this);
+}
+
+TFormEstadistica::~TFormEstadistica()
+{
+    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+        worker->cancel();
+    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+        worker->wait();
+}
+
+void TFormEstadistica::done(int result)
+{
+    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+        worker->cancel();
+    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+        worker->wait();
+    QDialog::done(result);
+}
+
+void TFormEstadistica::BSalirClick()
+{
+    reject();
+}
+
+bool TFormEstadistica::isCounting() const
+{
+    return m_countWorker->isRunning();
+}
+
+bool TFormEstadistica::isScoring() const
+{
+    return m_scoreWorker->isRunning();
+}
+
+bool TFormEstadistica::isControlRunning() const
+{
+    return m_controlWorker->isRunning();
+}
+
+// --- Término primario --------------------------------------------------------------------------------------------
+
+void TFormEstadistica::showTerm()
+{
+    const zelvor::SearchModel& run = *m_snapshot;
+    m_c.ETermino->setText(Cp1252Text::toQt(zelvor::slotLegend(run.slot(1), 1)));
+    m_c.ETermino->setToolTip(Cp1252Text::toQt(run.primaryForm()));
+    // Skips run to D*; d_min 2 leaves out the open text unless the strand is too short for any other skip.
+    const long long largest =
+        zelvor::largestSkip(run.resultsStrand().length(),
+                            static_cast<int>(std::max<size_t>(run.primaryForm().size(), 2)), run.primaryDistance());
+    const QSignalBlocker quiet(m_c.ESaltoMinimo);
+    m_c.ESaltoMinimo->setRange(1, static_cast<int>(std::max(1LL, largest)));
+    m_c.ESaltoMinimo->setValue(std::min(2, m_c.ESaltoMinimo->maximum()));
+}
+
+void TFormEstadistica::ESaltoMinimoChange()
+{
+    startCount();
+}
+
+// A count already running is cancelled, and the new one starts when it has ended.
+void TFormEstadistica::startCount()
+{
+    if (m_countWorker->isRunning()) {
+        m_recount = true;
+        m_countWorker->cancel();
+        return;
+    }
+    m_recount = false;
+    m_countedSkip = m_c.ESaltoMinimo->value();
+    auto counted = std::make_shared<std::optional<zelvor::TermStatistics>>();
+    m_counted = counted;
+    m_c.PContando->setText(kCounting);
+    for (QLabel* shown : {m_c.PObservadas, m_c.PEsperadas, m_c.PRazon, m_c.PProbabilidad})
+        shown->setText(QStringLiteral("..."));
+    m_c.PDetalle->clear();
+    const int minSkip = m_countedSkip;
+    m_countWorker->start([snapshot = m_snapshot, minSkip, counted](zelvor::SearchProgress* progress) {
+        *counted = zelvor::primaryTermStatistics(*snapshot, minSkip, progress);
+    });
+}
+
+void TFormEstadistica::showCountProgress(int position, int maximum)
+{
+    if (!m_countWorker->isRunning() || maximum <= 0)
+        return;
+    const qint64 percent = static_cast<qint64>(position) * 100 / maximum;
+    m_c.PContando->setText(QStringLiteral("%1 %2 %").arg(kCounting).arg(percent));
+}
+
+void TFormEstadistica::countDone()
+{
+    if (m_recount) {
+        startCount();
+        return;
+    }
+    m_c.PContando->clear();
+    if (!*m_counted)
+        return; // cancelled: the window is closing
+    m_term = **m_counted;
+    const zelvor::TermStatistics& term = *m_term;
+    const QLocale locale = shownLocale();
+    m_c.PObservadas->setText(StatisticTexts::count(term.observed, locale));
+    m_c.PEsperadas->setText(StatisticTexts::expected(term.expected, locale));
+    m_c.PRazon->setText(StatisticTexts::decimal(term.ratio, 3, locale));
+    m_c.PProbabilidad->setText(StatisticTexts::probability(term.p, locale));
+    const long long largest = m_c.ESaltoMinimo->maximum();
+    m_c.PDetalle->setText(QStringLiteral("Saltos %1 a %2:  %3 posiciones,  cada una con P = %4")
+                              .arg(m_countedSkip)
+                              .arg(largest)
+                              .arg(StatisticTexts::count(term.positions, locale),
+                                   StatisticTexts::probability(term.probability, locale)));
+    m_ledger.record(m_snapshot, [minSkip = m_countedSkip, term](const zelvor::SearchModel& run) {
+        return zelvor::termLedgerEntry(run, minSkip, term);
+    });
+    emit termCounted();
+}
+
+// --- Matrices ----------------------------------------------------------------------------------------------------
+
+void TFormEstadistica::fillMatrixRows()
+{
+    const zelvor::SearchModel& run = *m_snapshot;
+    std::vector<MatrixTableModel::Row> rows;
+    rows.reserve(run.matrices().size());
+    for (int hit : run.matrices()) {
+        const zelvor::Hit& found = run.primaryHits().at(static_cast<size_t>(hit));
+        MatrixTableModel::Row row;
+        row.hitNumber = hit + 1;
+        row.position = found.start;
+        row.location = Cp1252Text::toQt(zelvor::locationText(run.resultsStrand(), found.start, true));
+        rows.push_back(std::move(row));
+    }
+    m_matrices->setRows(std::move(rows));
+    m_c.TMatrices->sortByColumn(MatrixTableModel::Number, Qt::AscendingOrder);
+    QHeaderView* header = m_c.TMatrices->horizontalHeader();
+    const int widths[] = {34, 40, 114, 70, 76, 68};
+    for (int column = 0; column < MatrixTableModel::ColumnCount; ++column)
+        header->resizeSection(column, widths[column]);
+}
+
+void TFormEstadistica::startScoring()
+{
+    const size_t matrices = m_snapshot->matrices().size();
+    if (zelvor::secondaryTerms(*m_snapshot).empty()) {
+        m_c.PMatrices->setText(
+            QStringLiteral("%1 matrices.  Sin términos secundarios (m = 0): no hay puntuación.").arg(matrices));
+        return;
+    }
+    m_c.PMatrices->setText(QStringLiteral("Puntuando %1 matrices ...").arg(matrices));
+    auto scores = std::make_shared<std::vector<zelvor::ProximityResult>>();
+    m_scores = scores;
+    m_scoreWorker->start([snapshot = m_snapshot, scores](zelvor::SearchProgress*) {
+        const zelvor::ProximityScorer scorer = zelvor::runProximityScorer(*snapshot);
+        *scores = scorer.scoreAll(zelvor::currentMatrixTexts(*snapshot));
+    });
+}
+
+void TFormEstadistica::scoringDone()
+{
+    if (m_scores->size() != m_matrices->rows().size())
+        return; // cancelled: the window is closing
+    const long long hits = std::max<long long>(1, zelvor::pickedFrom(*m_snapshot));
+    std::vector<std::optional<zelvor::MatrixProximity>> scores;
+    scores.reserve(m_scores->size());
+    for (const zelvor::ProximityResult& scored : *m_scores)
+        scores.push_back(scored.status == zelvor::ProximityStatus::Scored ? std::optional(scored.proximity)
+                                                                          : std::nullopt);
+    m_matrices->setScores(scores, hits);
+    m_c.TMatrices->sortByColumn(MatrixTableModel::Score, Qt::DescendingOrder);
+    m_c.TMatrices->selectRow(0);
+    m_c.PMatrices->setText(QStringLiteral("%1 matrices, elegidas entre H = %2 coincidencias.  Doble click: ver una.")
+                               .arg(m_matrices->rowCount())
+                               .arg(hits));
+    emit matricesScored();
+}
+
+int TFormEstadistica::matrixOnRow(int row) const
+{
+    return m_sortedMatrices->index(row, 0).data(MatrixTableModel::ListIndexRole).toInt();
+}
+
+void TFormEstadistica::TMatricesDblClick(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int list = index.data(MatrixTableModel::ListIndexRole).toInt();
+    const MatrixTableModel::Row& row = m_matrices->rows().at(static_cast<size_t>(list));
+    const int selected = m_model.selectedIndex();
+    m_model.setSelectedIndex(list);
+    if (row.proximity) {
+        m_ledger.record(m_snapshot, [list, proximity = *row.proximity](const zelvor::SearchModel& run) {
+            return zelvor::matrixTrial(run, list, proximity);
+        });
+    }
+    TFormMatriz matrix(m_model, m_dateText, m_timeText, this);
+    m_ledger.watch(matrix, m_model);
+    showModal(matrix);
+    // Only "&Salir" hands the matrix shown back to the main window; the close box leaves the selection as it was.
+    if (matrix.result() != QDialog::Accepted)
+        m_model.setSelectedIndex(selected);
+}
+
+// --- Registro de pruebas -----------------------------------------------------------------------------------------
+
+void TFormEstadistica::showLedger(const zelvor::LedgerHistory& history)
+{
+    m_history = history;
+    if (!history.damaged.empty())
+        m_ledgerProblem = StatisticTexts::damagedLedgerText(history.damaged.back(), history.current);
+    showFamily();
+    emit ledgerShown();
+}
+
+void TFormEstadistica::ComboFamiliaChange()
+{
+    showFamily();
+}
+
+void TFormEstadistica::showFamily()
+{
+    const bool session = m_c.ComboFamilia->currentIndex() == 0;
+    zelvor::TrialFamily family =
+        zelvor::trialFamily(m_history.entries, session ? std::optional(TrialLedger::sessionId()) : std::nullopt);
+    const long long size = static_cast<long long>(family.members.size());
+    long long fewest = -1;
+    for (size_t member : family.tooFewRuns) {
+        const long long runs = m_history.entries[member].controlRuns.value_or(0);
+        fewest = fewest < 0 ? runs : std::min(fewest, runs);
+    }
+    m_ledgerRows->setFamily(m_history.entries, std::move(family));
+    m_c.TRegistro->setColumnHidden(LedgerTableModel::Bonferroni, !m_c.CBonferroni->isChecked());
+    m_c.TRegistro->setColumnHidden(LedgerTableModel::BenjaminiYekutieli, !m_c.CYekutieli->isChecked());
+    m_c.TRegistro->resizeColumnsToContents();
+    m_c.TRegistro->scrollToBottom();
+    if (fewest >= 0)
+        m_c.PAvisoControles->setText(
+            QStringLiteral("Aviso: con %1 pruebas en la familia, un p de Monte Carlo de R = %2 controles no baja de "
+                           "1/(R + 1) y no puede superar el ajuste al 0,05: harían falta R = %3 o más.")
+                .arg(size)
+                .arg(fewest)
+                .arg(20 * size - 1));
+    else
+        m_c.PAvisoControles->clear();
+    m_c.PAvisoRegistro->setText(m_ledgerProblem);
+    // The file is named by the strand's digest: its start tells it apart, the hint gives the whole path.
+    const QString file = StatisticTexts::pathText(m_history.current.filename());
+    m_c.PRegistro->setText(QStringLiteral("Registro %1...%2:  %3 pruebas en total")
+                               .arg(file.left(12), file.right(file.size() - file.lastIndexOf('.')))
+                               .arg(m_history.entries.size()));
+    m_c.PRegistro->setToolTip(StatisticTexts::pathText(m_history.current));
+}
+
+void TFormEstadistica::showLedgerProblem(const QString& text)
+{
+    m_ledgerProblem = text;
+    showFamily();
+}
+
+// --- Textos de control -------------------------------------------------------------------------------------------
+
+void TFormEstadistica::selectMeasures()
+{
+    if (!zelvor::secondaryTerms(*m_snapshot).empty())
+        return;
+    // Without secondary terms there is no score to take the best of.
+    auto* items = qobject_cast<QStandardItemModel*>(m_c.ComboEstadistico->model());
+    if (items)
+        items->item(static_cast<int>(zelvor::ControlMeasure::BestOfH))->setEnabled(false);
+}
+
+void TFormEstadistica::newSeed()
+{
+    m_c.ESemilla->setText(QString::number(QRandomGenerator::global()->generate64()));
+}
+
+void TFormEstadistica::BSemillaClick()
+{
+    newSeed();
+}
+
+std::optional<zelvor::ControlTrial> TFormEstadistica::controlTrial()
+{
+    bool valid = false;
+    const qulonglong seed = m_c.ESemilla->text().toULongLong(&valid);
+    if (!valid) {
+        showError(QStringLiteral("La semilla tiene que ser un número entero de 0 a 18446744073709551615."));
+        m_c.ESemilla->setFocus();
+        return std::nullopt;
+    }
+    zelvor::ControlTrial trial;
+    trial.measure = static_cast<zelvor::ControlMeasure>(m_c.ComboEstadistico->currentIndex());
+    trial.minSkip = m_c.ESaltoMinimo->value();
+    trial.control = static_cast<zelvor::ControlKind>(m_c.ComboControl->currentIndex());
+    trial.runs = m_c.ERepeticiones->value();
+    trial.seed = seed;
+    const QModelIndexList selected = m_c.TMatrices->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        trial.matrix = selected.front().data(MatrixTableModel::ListIndexRole).toInt();
+    return trial;
+}
+
+namespace {
+
+// The real value of a best-of-H run: the score of the chosen matrix, or of the best one when none was chosen.
+std::pair<double, int> chosenScore(const zelvor::SearchModel& run, std::optional<int> matrix)
+{
+    const zelvor::ProximityScorer scorer = zelvor::runProximityScorer(run);
+    if (matrix && *matrix >= 0 && static_cast<size_t>(*matrix) < run.matrices().size())
+        return {scorer.score(run.matrixText(*matrix)).proximity.score, *matrix};
+    const std::vector<zelvor::ProximityResult> scores = scorer.scoreAll(zelvor::currentMatrixTexts(run));
+    std::pair<double, int> best{0.0, 0};
+    for (size_t i = 0; i < scores.size(); ++i) {
+        if (scores[i].status == zelvor::ProximityStatus::Scored && scores[i].proximity.score > best.first)
+            best = {scores[i].proximity.score, static_cast<int>(i)};
+    }
+    return best;
+}
+
+} // namespace
+
+void TFormEstadistica::BIniciarClick()
+{
+    if (m_controlWorker->isRunning())
+        return;
+    std::optional<zelvor::ControlTrial> trial = controlTrial();
+    if (!trial)
+        return;
+    std::optional<std::string> words;
+    if (trial->control == zelvor::ControlKind::Palabras)
+        words = zelvor::readWordFile(zelvor::wordFilePath(QFile::encodeName(m_programFolder).toStdString()));
+    auto outcome = std::make_shared<ControlOutcome>();
+    m_control = outcome;
+    m_controlResult.reset();
+    m_c.PControlP->clear();
+    m_c.PControlB->clear();
+    m_c.Histograma->clearValues();
+    m_c.ProgressControl->setRange(0, trial->runs);
+    m_c.ProgressControl->setValue(0);
+    setControlRunning(true);
+    m_controlClock.start();
+    m_controlWorker->start([snapshot = m_snapshot, trial = *trial, words, outcome](zelvor::SearchProgress* progress) {
+        const std::string_view strand = snapshot->resultsStrand().text();
+        zelvor::ControlSetup setup = zelvor::prepareControl(
+            strand, trial.control, words ? std::optional<std::string_view>(*words) : std::nullopt);
+        if (setup.status != zelvor::ControlSetupStatus::Ready) {
+            outcome->setupMessage = setup.message;
+            return;
+        }
+        outcome->trial = trial;
+        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(*snapshot, trial);
+        if (trial.measure == zelvor::ControlMeasure::BestOfH) {
+            const auto [score, matrix] = chosenScore(*snapshot, trial.matrix);
+            outcome->trial.realValue = score;
+            outcome->trial.matrix = matrix;
+        } else {
+            // The real strand's count, on the same universe as the controls'.
+            const std::optional<double> real = statistic({strand, 0, 0, progress});
+            if (!real)
+                return;
+            outcome->trial.realValue = *real;
+        }
+        zelvor::ControlRunSettings settings;
+        settings.seed = trial.seed;
+        settings.runs = trial.runs;
+        settings.realValue = outcome->trial.realValue;
+        outcome->result = zelvor::runControls(*setup.source, settings, statistic, progress);
+        if (outcome->result->p)
+            outcome->entry = zelvor::controlLedgerEntry(*snapshot, outcome->trial, *outcome->result->p);
+    });
+}
+
+void TFormEstadistica::BCancelarClick()
+{
+    if (!m_controlWorker->isRunning())
+        return;
+    m_controlWorker->cancel();
+    m_c.BCancelar->setEnabled(false);
+    m_c.PRitmo->setText(QStringLiteral("Cancelando ..."));
+}
+
+// The runner counts the runs settled against R; before them the real strand's own count reports in other units.
+void TFormEstadistica::showControlProgress(int position, int maximum)
+{
+    if (!m_controlWorker->isRunning() || maximum != m_c.ProgressControl->maximum() || !m_c.BCancelar->isEnabled())
+        return;
+    m_c.ProgressControl->setValue(std::clamp(position, 0, maximum));
+    const qint64 elapsed = m_controlClock.elapsed();
+    if (position > 0 && elapsed > 0)
+        m_c.PRitmo->setText(
+            QStringLiteral("%1 por minuto").arg(shownLocale().toString(qRound64(position * 60000.0 / elapsed))));
+}
+
+void TFormEstadistica::setControlRunning(bool running)
+{
+    m_c.BIniciar->setEnabled(!running);
+    m_c.BCancelar->setEnabled(running);
+    for (QWidget* setting : std::initializer_list<QWidget*>{m_c.ComboControl, m_c.ERepeticiones, m_c.ESemilla,
+                                                            m_c.BSemilla, m_c.ComboEstadistico})
+        setting->setEnabled(!running);
+    if (running)
+        m_c.PRitmo->setText(QStringLiteral("Preparando ..."));
+}
+
+void TFormEstadistica::controlDone()
+{
+    setControlRunning(false);
+    const ControlOutcome& outcome = *m_control;
+    m_c.ProgressControl->setValue(0);
+    if (!outcome.setupMessage.empty()) {
+        m_c.PRitmo->clear();
+        showError(Cp1252Text::toQt(outcome.setupMessage));
+        emit controlFinished();
+        return;
+    }
+    m_controlResult = outcome.result;
+    if (!outcome.result || !outcome.result->p) {
+        m_c.PRitmo->clear();
+        m_c.PControlB->setText(
+            outcome.result && outcome.result->status == zelvor::ControlRunStatus::StatisticFailed
+                ? QStringLiteral("El estadístico falló en el control %1.").arg(outcome.result->failedRun + 1)
+                : QStringLiteral("Cancelado: no queda nada en el registro."));
+        emit controlFinished();
+        return;
+    }
+    const zelvor::ControlRunResult& result = *outcome.result;
+    const QLocale locale = shownLocale();
+    const bool count = outcome.trial.measure == zelvor::ControlMeasure::TermCount;
+    const QString real = count ? StatisticTexts::count(std::llround(outcome.trial.realValue), locale)
+                               : StatisticTexts::decimal(outcome.trial.realValue, 2, locale);
+    m_c.PControlP->setText(StatisticTexts::probability(*result.p, locale));
+    m_c.PControlB->setText(QStringLiteral("%1 de %2 controles llegan al valor real, %3")
+                               .arg(result.atLeast)
+                               .arg(result.values.size())
+                               .arg(real));
+    m_c.Histograma->showValues(result.values, outcome.trial.realValue,
+                               count ? QStringLiteral("X en los textos de control (rojo: el texto real)")
+                                     : QStringLiteral("Mejor puntuación en los textos de control (rojo: la real)"));
+    m_ledger.record(*outcome.entry);
+    emit controlFinished();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ControlRunner.h"
+#include "ControlTrial.h"
+#include "EstadisticaControls.h"
+#include "LedgerFiles.h"
+#include "MatrixProximity.h"
+#include "SearchModel.h"
+#include "TermStatistics.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LedgerTableModel;
+class MatrixTableModel;
+class QSortFilterProxyModel;
+class StatisticsWorker;
+class TrialLedger;
+
+// The statistics window: could the run's results be chance? The primary term's count against its expectation,
+// the proximity score of every matrix of the list, the ledger of the trials made so far with their p-values adjusted
+// for their number, and control texts that rank a statistic of the run among the same statistic on the strand
+// rearranged. Every computation runs on a worker thread; the window stays responsive and shows what is running.
+// It reads the run through a copy of the model made when it opens; the matrix window it opens works on the model.
+class TFormEstadistica : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `programFolder` holds Datos/Palabras.Toh for the word control; `dateText` and `timeText` go to the matrix
+    // window's title. Precondition: a primary search was run and no search is open.
+    TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
+                     const QString& dateText, const QString& timeText, QWidget* parent = nullptr);
+    ~TFormEstadistica() override;
+
+    const EstadisticaControls& controls() const { return m_c; }
+    // Shows a window modally (the matrix window); the main window hands its own, the tests look instead.
+    std::function<void(QDialog&)> showModal;
+    // Shows an error box; the tests read it instead.
+    std::function<void(const QString& text)> showError;
+
+    bool isCounting() const;
+    bool isScoring() const;
+    bool isControlRunning() const;
+    const std::optional<zelvor::TermStatistics>& termStatistics() const { return m_term; }
+    const std::optional<zelvor::ControlRunResult>& controlResult() const { return m_controlResult; }
+    const zelvor::LedgerHistory& ledgerHistory() const { return m_history; }
+    // The list index of the matrix shown on a row of the table, as it is sorted now.
+    int matrixOnRow(int row) const;
+
+    // Every way of closing the window ends its computations first.
+    void done(int result) override;
+
+public slots:
+    void ESaltoMinimoChange();
+    void TMatricesDblClick(const QModelIndex& index);
+    void BIniciarClick();
+    void BCancelarClick();
+    void BSemillaClick();
+    void BSalirClick();
+    void ComboFamiliaChange();
+
+signals:
+    // The term's count (of the d_min shown) is on screen.
+    void termCounted();
+    // The matrices' scores are in the table.
+    void matricesScored();
+    // A control run ended: completed, stopped, cancelled or failed.
+    void controlFinished();
+    // The ledger table shows the ledger as read after the last change.
+    void ledgerShown();
+
+private:
+    struct ControlOutcome;
+
+    void showTerm();
+    void startCount();
+    void countDone();
+    void showCountProgress(int position, int maximum);
+    void fillMatrixRows();
+    void startScoring();
+    void scoringDone();
+    void showLedger(const zelvor::LedgerHistory& history);
+    void showFamily();
+    void showLedgerProblem(const QString& text);
+    void selectMeasures();
+    std::optional<zelvor::ControlTrial> controlTrial();
+    void controlDone();
+    void showControlProgress(int position, int maximum);
+    void setControlRunning(bool running);
+    void newSeed();
+
+    zelvor::SearchModel& m_model;
+    std::shared_ptr<const zelvor::SearchModel> m_snapshot;
+    TrialLedger& m_ledger;
+    QString m_programFolder;
+    QString m_dateText;
+    QString m_timeText;
+    EstadisticaControls m_c;
+
+    StatisticsWorker* m_countWorker;
+    StatisticsWorker* m_scoreWorker;
+    StatisticsWorker* m_controlWorker;
+
+    std::optional<zelvor::TermStatistics> m_term;
+    std::shared_ptr<std::optional<zelvor::TermStatistics>> m_counted; // the worker's result
+    int m_countedSkip = 0;
+    bool m_recount = false;
+
+    MatrixTableModel* m_matrices;
+    QSortFilterProxyModel* m_sortedMatrices;
+    std::shared_ptr<std::vector<zelvor::ProximityResult>> m_scores; // the worker's result
+
+    LedgerTableModel* m_ledgerRows;
+    QSortFilterProxyModel* m_sortedLedger;
+    zelvor::LedgerHistory m_history;
+    QString m_ledgerProblem;
+
+    std::shared_ptr<ControlOutcome> m_control; // the worker's result
+    std::optional<zelvor::ControlRunResult> m_controlResult;
+    QElapsedTimer m_controlClock;
+};

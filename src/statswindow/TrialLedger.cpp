@@ -1,0 +1,156 @@
+#include "TrialLedger.h"
+
+#include "RunStatistics.h"
+#include "SearchTrials.h"
+#include "StatisticTexts.h"
+#include "StatisticsWorker.h"
+#include "TFormMatriz.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+namespace {
+
+std::filesystem::path filePath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+} // namespace
+
+TrialLedger::TrialLedger(const QString& folder, QObject* parent)
+    : QObject(parent),
+      m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
+{
+    // One thread keeps the entries in the order they were asked for.
+    m_pool.setMaxThreadCount(1);
+}
+
+TrialLedger::~TrialLedger()
+{
+    m_count.cancel.store(true);
+    m_pool.waitForDone();
+}
+
+const std::string& TrialLedger::sessionId()
+{
+    static const std::string id = [] {
+        const quint64 random = QRandomGenerator::system()->generate64();
+        return QStringLiteral("%1").arg(random, 16, 16, QLatin1Char('0')).toStdString();
+    }();
+    return id;
+}
+
+void TrialLedger::post(std::function<void()> job)
+{
+    m_pool.start([job = std::move(job)] {
+        yieldToWindowThread();
+        job();
+    });
+}
+
+void TrialLedger::waitForIdle()
+{
+    m_pool.waitForDone();
+}
+
+void TrialLedger::searchClosed(const zelvor::SearchModel& model, bool primary, bool cancelled, int found)
+{
+    if (cancelled || (!primary && found == 0))
+        return;
+    auto snapshot = std::make_shared<const zelvor::SearchModel>(model);
+    post([this, snapshot, primary] {
+        if (primary) {
+            if (const std::optional<zelvor::LedgerEntry> term = zelvor::primaryTermTrial(*snapshot, &m_count))
+                append(*term);
+        }
+        // A secondary search, or a replayed file whose searches end with secondary ones.
+        if (const std::optional<zelvor::LedgerEntry> matrix = zelvor::bestMatrixTrial(*snapshot))
+            append(*matrix);
+    });
+}
+
+void TrialLedger::record(zelvor::LedgerEntry entry)
+{
+    post([this, entry = std::move(entry)] { append(entry); });
+}
+
+void TrialLedger::record(std::shared_ptr<const zelvor::SearchModel> run,
+                         std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make)
+{
+    post([this, run = std::move(run), make = std::move(make)] { append(make(*run)); });
+}
+
+void TrialLedger::watch(TFormMatriz& window, const zelvor::SearchModel& model)
+{
+    connect(&window, &TFormMatriz::scoreShown, this,
+            [this, &model](int matrixIndex, const zelvor::MatrixProximity& proximity) {
+                matrixShown(model, matrixIndex, proximity);
+            });
+}
+
+void TrialLedger::matrixShown(const zelvor::SearchModel& model, int matrixIndex,
+                              const zelvor::MatrixProximity& proximity)
+{
+    auto snapshot = std::make_shared<const zelvor::SearchModel>(model);
+    post([this, snapshot, matrixIndex, proximity] { append(zelvor::matrixTrial(*snapshot, matrixIndex, proximity)); });
+}
+
+void TrialLedger::load(std::shared_ptr<const zelvor::SearchModel> run)
+{
+    post([this, snapshot = std::move(run)] {
+        zelvor::LedgerHistory history =
+            zelvor::readLedgerHistory(filePath(m_folder), zelvor::resultsStrandDigest(*snapshot));
+        QMetaObject::invokeMethod(
+            this,
+            [this, history = std::move(history)] {
+                reportDamage(history.damaged, history.current);
+                emit loaded(history);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// On the worker.
+void TrialLedger::append(const zelvor::LedgerEntry& entry)
+{
+    zelvor::LedgerEntry stamped = entry;
+    stamped.session = sessionId();
+    const std::string key = zelvor::trialKey(stamped);
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (m_recorded.count(key))
+            return;
+    }
+    zelvor::TrialAppend appended = zelvor::appendTrial(filePath(m_folder), stamped.strandSha256, stamped);
+    if (appended.status == zelvor::LedgerStatus::Ok) {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_recorded.insert(key);
+    }
+    QMetaObject::invokeMethod(
+        this, [this, appended = std::move(appended)] { report(appended); }, Qt::QueuedConnection);
+}
+
+void TrialLedger::report(const zelvor::TrialAppend& appended)
+{
+    reportDamage(appended.damaged, appended.file);
+    if (appended.status == zelvor::LedgerStatus::Ok) {
+        if (appended.appended)
+            emit recorded(StatisticTexts::pathText(appended.file));
+        return;
+    }
+    m_lastProblem = StatisticTexts::unwritableLedgerText(appended.file);
+    if (m_reportedDamage.insert(StatisticTexts::pathText(appended.file)).second)
+        emit problem(m_lastProblem);
+}
+
+void TrialLedger::reportDamage(const std::vector<zelvor::DamagedLedger>& damaged, const std::filesystem::path& next)
+{
+    for (const zelvor::DamagedLedger& file : damaged) {
+        const QString text = StatisticTexts::damagedLedgerText(file, next);
+        m_lastProblem = text;
+        if (m_reportedDamage.insert(StatisticTexts::pathText(file.file)).second)
+            emit problem(text);
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "LedgerFiles.h"
+#include "MatrixProximity.h"
+#include "SearchModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+class TFormMatriz;
+
+// The ledger of trials as the windowed program keeps it: one file per strand (LedgerFiles) in the user's data
+// folder. The main window tells it about its searches and the windows about the statistics they show; it works out
+// the entries, and appends them, on a worker thread of its own, one after another in the order asked, so the window
+// never waits for a count or a file. Problems with the files come back as Spanish texts.
+//
+// A trial is appended once per run of the program: the same statistic shown again unchanged (reopening a window,
+// going back to a matrix, a search repeated with the same settings, a control run with the same seed) is the same
+// test, not a new one, and is not appended again. Trials of earlier runs do not count: each run judges its own
+// family, and its entries carry its session id.
+class TrialLedger : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Keeps the files in `folder`; an empty folder means the user's data folder
+    // (QStandardPaths::AppDataLocation, which the tests send to a test folder).
+    explicit TrialLedger(const QString& folder = {}, QObject* parent = nullptr);
+    // Cancels a count in progress and waits for the worker.
+    ~TrialLedger() override;
+
+    QString folder() const { return m_folder; }
+    // This run of the program: a random id of 16 hex digits, drawn once.
+    static const std::string& sessionId();
+
+    // A search's closing step is over. A primary search that was not cancelled records its term's count from
+    // skip 2; a secondary search that found matrices records the best-scoring matrix of the new list, charged for
+    // the hits it was picked from. Both are worked out on the worker from a copy of the model.
+    void searchClosed(const zelvor::SearchModel& model, bool primary, bool cancelled, int found);
+    // A statistic shown by a window: stamped with this run's session and appended unless already recorded.
+    void record(zelvor::LedgerEntry entry);
+    // A statistic of a run, its entry made on the worker by `make` from the run (a copy the caller will not change).
+    void record(std::shared_ptr<const zelvor::SearchModel> run,
+                std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make);
+    // A matrix of the current list shown with its score.
+    void matrixShown(const zelvor::SearchModel& model, int matrixIndex, const zelvor::MatrixProximity& proximity);
+    // Records every score `window` shows, as matrixShown. `model` is the window's and outlives it.
+    void watch(TFormMatriz& window, const zelvor::SearchModel& model);
+    // Reads the ledger of the strand the run's results were found in (a copy the caller will not change);
+    // `loaded` brings it, after everything asked before.
+    void load(std::shared_ptr<const zelvor::SearchModel> run);
+    // Blocks until the worker has done everything asked so far (for leaving, and for tests).
+    void waitForIdle();
+
+    // The Spanish text of the last problem met with the files, or empty.
+    const QString& lastProblem() const { return m_lastProblem; }
+
+signals:
+    // An entry was appended to `file`.
+    void recorded(const QString& file);
+    void loaded(const zelvor::LedgerHistory& history);
+    // A problem with the ledger's files, in Spanish: each damaged file is reported once per run.
+    void problem(const QString& text);
+
+private:
+    void post(std::function<void()> job);
+    void append(const zelvor::LedgerEntry& entry);
+    void report(const zelvor::TrialAppend& appended);
+    void reportDamage(const std::vector<zelvor::DamagedLedger>& damaged, const std::filesystem::path& next);
+
+    QString m_folder;
+    QThreadPool m_pool;
+    zelvor::SearchProgress m_count;     // of the term counts on the worker: cancelled when the program leaves
+    std::mutex m_lock;                  // guards m_recorded
+    std::set<std::string> m_recorded;   // trialKey of every entry appended in this run
+    std::set<QString> m_reportedDamage; // files already reported (window thread)
+    QString m_lastProblem;
+};

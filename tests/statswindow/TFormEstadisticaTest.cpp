@@ -1,0 +1,584 @@
+// The statistics window: opened from the main window when there are hits, the primary term's figures, the matrix
+// table sorted by number and opening the matrix window, the ledger the searches and the window append to (and a
+// damaged one left alone), control runs that agree with the runner, cancelling them, and the word control's file.
+
+#include "TFormEstadistica.h"
+#include "ControlChart.h"
+#include "ControlStatistics.h"
+#include "ControlTrial.h"
+#include "LedgerTableModel.h"
+#include "LocaleTexts.h"
+#include "MatrixTableModel.h"
+#include "RunStatistics.h"
+#include "SearchedModel.h"
+#include "StatisticTexts.h"
+#include "TFormMatriz.h"
+#include "TrialLedger.h"
+#include "WindowDriver.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <fstream>
+#include <iterator>
+
+using zelvor::SearchModel;
+
+namespace {
+
+constexpr int kWait = 60000;
+
+// The worked example: strand "abcabcabca", ABC up to distance 10 (skips 1..4).
+SearchModel fixtureModel(zelvor::Direction direction)
+{
+    SearchModel model;
+    model.setStrandText("abcabcabca");
+    model.setDistanceIndex(zelvor::distanceIndex(10));
+    model.setDirection(direction);
+    model.setTypedTerm("ABC");
+    model.runPrimary(false, nullptr);
+    return model;
+}
+
+// ABC up to distance 30 in a random strand of eight letters where QRSTU, made of letters the strand has nowhere
+// else, is written out every 500 letters: the matrices around it score from very compact to hardly at all, so
+// their p-values and scores differ by orders of magnitude.
+SearchModel plantedModel()
+{
+    std::string strand = zelvor::fixtures::randomStrand(200, 7, "abcdefgh");
+    for (size_t at = 250; at + 5 < strand.size(); at += 500)
+        strand.replace(at, 5, "qrstu");
+    SearchModel model;
+    model.setStrandText(strand);
+    model.setDistanceIndex(zelvor::distanceIndex(30));
+    model.setTypedTerm("ABC");
+    model.runPrimary(false, nullptr);
+    model.setTypedTerm("QRSTU");
+    model.runSecondary(nullptr);
+    return model;
+}
+
+std::string readBytes(const QString& file)
+{
+    std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The statistics window on a model, with a ledger and a program folder of its own (or those of `folder`, so that
+// a second window finds what the first left); the windows it opens and the errors it shows are recorded.
+class StatsWindow
+{
+public:
+    explicit StatsWindow(SearchModel& model, const QString& folder = {})
+        : m_model(model), m_path(folder.isEmpty() ? m_folder.path() : folder), m_ledger(m_path + "/ledger")
+    {
+        window = std::make_unique<TFormEstadistica>(m_model, m_ledger, m_path, "lunes", "10:11:12");
+        window->showModal = [this](QDialog& dialog) {
+            opened << dialog.objectName();
+            if (onModal)
+                onModal(dialog);
+        };
+        window->showError = [this](const QString& text) { errors << text; };
+        window->show();
+    }
+    ~StatsWindow()
+    {
+        window.reset();
+        m_ledger.waitForIdle();
+    }
+
+    TrialLedger& ledger() { return m_ledger; }
+    const EstadisticaControls& c() const { return window->controls(); }
+    QString ledgerFile(const QString& suffix = {}) const
+    {
+        return m_path + "/ledger/" + QString::fromStdString(zelvor::resultsStrandDigest(m_model)) + suffix + ".jsonl";
+    }
+    // The ledger's entries once everything asked of it is written.
+    zelvor::LedgerCheck ledgerEntries(const QString& suffix = {})
+    {
+        m_ledger.waitForIdle();
+        return zelvor::readLedger(QFile::encodeName(ledgerFile(suffix)).toStdString());
+    }
+
+    bool waitForCount()
+    {
+        return QTest::qWaitFor([this] { return !window->isCounting() && window->termStatistics(); }, kWait);
+    }
+    bool waitForScores()
+    {
+        return QTest::qWaitFor([this] { return !window->isScoring(); }, kWait);
+    }
+
+    std::unique_ptr<TFormEstadistica> window;
+    QStringList opened;
+    QStringList errors;
+    std::function<void(QDialog&)> onModal;
+
+private:
+    SearchModel& m_model;
+    QTemporaryDir m_folder;
+    QString m_path;
+    TrialLedger m_ledger;
+};
+
+QString shown(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TFormEstadisticaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theToolButtonOpensTheWindowWhenTheListHasHits_data()
+    {
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("secondary");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no search yet") << ""
+                                       << "" << false;
+        QTest::newRow("primary without hits") << "XYZ"
+                                              << "" << false;
+        QTest::newRow("primary with hits") << "CASA"
+                                           << "" << true;
+        QTest::newRow("secondary with matrices") << "CASA"
+                                                 << "LUZ" << true;
+        QTest::newRow("secondary without matrices") << "CASA"
+                                                    << "XYZ" << false;
+    }
+
+    void theToolButtonOpensTheWindowWhenTheListHasHits()
+    {
+        QFETCH(QString, primary);
+        QFETCH(QString, secondary);
+        QFETCH(bool, enabled);
+        WindowDriver driver(TestCorpus::smallStrand());
+        if (!primary.isEmpty())
+            driver.search(primary);
+        if (!secondary.isEmpty())
+            driver.search(secondary, "BAceptar2");
+        auto* button = driver.find<QToolButton>("BEstadistica");
+        QCOMPARE(button->toolTip(), QString("Estadística"));
+        QCOMPARE(button->isEnabled(), enabled);
+        if (!enabled)
+            return;
+        driver.onModal = [](QDialog& dialog) { QCOMPARE(dialog.windowTitle(), QString(" Zelvor.     Estadística.")); };
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), QStringList{"FormEstadistica"});
+        QVERIFY(driver.entry()->hasFocus());
+    }
+
+    // The window opens counting with d_min 2; choosing another d_min while it counts recounts.
+    void thePrimaryTermAgainstChance_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("minSkip");
+        QTest::addColumn<QStringList>("figures"); // X, E, X/E, p
+        QTest::newRow("Directa, d_min 1")
+            << int(zelvor::Direction::Directa) << 1 << QStringList{"4", "1", "4,000", "0,018988"};
+        QTest::newRow("Completa, d_min 1")
+            << int(zelvor::Direction::Completa) << 1 << QStringList{"6", "2", "3,000", "0,016564"};
+        QTest::newRow("Directa, d_min 2")
+            << int(zelvor::Direction::Directa) << 2 << QStringList{"1", "0,6", "1,667", "0,45119"};
+        QTest::newRow("Completa, d_min 2")
+            << int(zelvor::Direction::Completa) << 2 << QStringList{"3", "1,2", "2,500", "0,12051"};
+    }
+
+    void thePrimaryTermAgainstChance()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, minSkip);
+        QFETCH(QStringList, figures);
+        SearchModel model = fixtureModel(static_cast<zelvor::Direction>(direction));
+        StatsWindow stats(model);
+        QCOMPARE(stats.c().ETermino->text(), QString(direction == 0 ? "ABC (d-nr)" : "ABC (c-nr)"));
+        QCOMPARE(stats.c().ESaltoMinimo->value(), 2);
+        QCOMPARE(stats.c().ESaltoMinimo->maximum(), 4); // D* = min(D - 1, (N - 1) / (L - 1))
+        stats.c().ESaltoMinimo->setValue(1);
+        stats.c().ESaltoMinimo->setValue(minSkip);
+        QVERIFY(stats.waitForCount());
+        QCOMPARE(stats.c().PObservadas->text(), figures[0]);
+        QCOMPARE(stats.c().PEsperadas->text(), figures[1]);
+        QCOMPARE(stats.c().PRazon->text(), figures[2]);
+        QCOMPARE(stats.c().PProbabilidad->text(), figures[3]);
+        QVERIFY(stats.c().PContando->text().isEmpty());
+        QVERIFY(stats.c().PDetalle->text().startsWith(QString("Saltos %1 a 4:").arg(minSkip)));
+
+        // What was shown is in the ledger, once, with the d_min shown last.
+        const zelvor::LedgerCheck ledger = stats.ledgerEntries();
+        QCOMPARE(ledger.status, zelvor::LedgerStatus::Ok);
+        QVERIFY(!ledger.entries.empty());
+        const zelvor::LedgerEntry& last = ledger.entries.back();
+        QCOMPARE(last.minSkip, minSkip);
+        QCOMPARE(StatisticTexts::probability(last.p, LocaleTexts::displayLocale()), figures[3]);
+        QCOMPARE(last.session, TrialLedger::sessionId());
+    }
+
+    void theMatrixTableSortsByNumber_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        for (int column : {MatrixTableModel::Hit, MatrixTableModel::Location, MatrixTableModel::PValue,
+                           MatrixTableModel::Score, MatrixTableModel::Charged}) {
+            for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+                QTest::addRow("column %d %s", column, order == Qt::AscendingOrder ? "up" : "down")
+                    << column << int(order);
+        }
+    }
+
+    // What the user reads must be in order as numbers, not as texts ("10" after "9", "1,5e-05" below "0,001").
+    void theMatrixTableSortsByNumber()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        SearchModel model = plantedModel();
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForScores());
+        QTableView* table = stats.c().TMatrices;
+        const int rows = table->model()->rowCount();
+        QVERIFY(rows > 20);
+        QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(table->horizontalHeader()->sectionViewportPosition(column) + 5, 5));
+        if (table->horizontalHeader()->sortIndicatorOrder() != static_cast<Qt::SortOrder>(order))
+            QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                              QPoint(table->horizontalHeader()->sectionViewportPosition(column) + 5, 5));
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), column);
+        const QLocale locale = LocaleTexts::displayLocale();
+        double before = order == Qt::AscendingOrder ? -1e300 : 1e300;
+        bool textOrderDiffers = false;
+        QString previousText;
+        for (int row = 0; row < rows; ++row) {
+            double number = 0;
+            if (column == MatrixTableModel::Location) {
+                const int list = stats.window->matrixOnRow(row);
+                number = model.primaryHits()[static_cast<size_t>(model.matrices()[static_cast<size_t>(list)])].start;
+            } else {
+                bool ok = false;
+                number = locale.toDouble(shown(table, row, column), &ok);
+                QVERIFY2(ok, qPrintable(shown(table, row, column)));
+            }
+            if (order == Qt::AscendingOrder)
+                QVERIFY2(number >= before, qPrintable(QString("row %1: %2 after %3").arg(row).arg(number).arg(before)));
+            else
+                QVERIFY2(number <= before, qPrintable(QString("row %1: %2 after %3").arg(row).arg(number).arg(before)));
+            const QString text = shown(table, row, column);
+            if (row > 0 && number != before && (text < previousText) == (order == Qt::AscendingOrder))
+                textOrderDiffers = true;
+            before = number;
+            previousText = text;
+        }
+        if (column == MatrixTableModel::Hit || column == MatrixTableModel::PValue ||
+            column == MatrixTableModel::Charged)
+            QVERIFY2(textOrderDiffers, "the fixture does not tell numbers from texts");
+    }
+
+    void aDoubleClickOpensTheMatrixWindowOnThatMatrix_data()
+    {
+        QTest::addColumn<bool>("salir");
+        QTest::newRow("left by Salir") << true;
+        QTest::newRow("left by the close box") << false;
+    }
+
+    // The matrix window starts on the row's matrix; "&Salir" hands back the matrix it ended on, the close box
+    // nothing. The table stays as it was.
+    void aDoubleClickOpensTheMatrixWindowOnThatMatrix()
+    {
+        QFETCH(bool, salir);
+        SearchModel model = zelvor::fixtures::searchedModel({"DEFGH", "ABCDE"});
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForScores());
+        QTableView* table = stats.c().TMatrices;
+        table->sortByColumn(MatrixTableModel::Hit, Qt::DescendingOrder);
+        const int row = 3;
+        const int list = stats.window->matrixOnRow(row);
+        QVERIFY(list > 0);
+        QString scoreInTable = shown(table, row, MatrixTableModel::Score);
+        QString scoreInWindow;
+        int shownMatrix = -1;
+        stats.onModal = [&](QDialog& dialog) {
+            auto& matrix = static_cast<TFormMatriz&>(dialog);
+            QCOMPARE(model.selectedIndex(), list);
+            matrix.show();
+            shownMatrix = matrix.Indice_Matriz();
+            scoreInWindow = matrix.scoreBox()->text();
+            matrix.BSiguienteClick(); // the window's own moves do not change the table
+            if (salir)
+                matrix.BSalirClick();
+            else
+                matrix.reject();
+        };
+        const QRect cell = table->visualRect(table->model()->index(row, MatrixTableModel::Location));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(stats.opened, QStringList{"FormMatriz"});
+        QCOMPARE(shownMatrix, list);
+        QCOMPARE(scoreInWindow, "Puntuación " + scoreInTable);
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(MatrixTableModel::Hit));
+        QCOMPARE(table->selectionModel()->selectedRows().front().row(), row);
+        QCOMPARE(model.selectedIndex(), salir ? list + 1 : 0);
+
+        // The row opened and the window showing it are one trial; the next matrix, shown there, is another.
+        const zelvor::LedgerCheck ledger = stats.ledgerEntries();
+        int matrixTrials = 0;
+        for (const zelvor::LedgerEntry& entry : ledger.entries)
+            matrixTrials += entry.kind == zelvor::TrialKind::Matriz ? 1 : 0;
+        QCOMPARE(matrixTrials, 2);
+    }
+
+    void withoutSecondaryTermsThereIsNoScore()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        QVERIFY(stats.c().PMatrices->text().contains("no hay puntuación"));
+        QCOMPARE(shown(stats.c().TMatrices, 0, MatrixTableModel::Score), QString("--"));
+        auto* measures = qobject_cast<QStandardItemModel*>(stats.c().ComboEstadistico->model());
+        QVERIFY(!measures->item(int(zelvor::ControlMeasure::BestOfH))->isEnabled());
+    }
+
+    // The main window's searches tell the ledger; its lines chain, and opening the window again appends nothing
+    // it already holds.
+    void theSearchesAppendToTheLedger()
+    {
+        WindowDriver driver(TestCorpus::smallStrand());
+        TrialLedger& ledger = driver.form().windows().ledger();
+        driver.search("CASA");
+        ledger.waitForIdle();
+        const QString file = WindowDriver::ledgerFolder() + "/" +
+                             QString::fromStdString(zelvor::resultsStrandDigest(driver.model())) + ".jsonl";
+        zelvor::LedgerCheck check = zelvor::readLedger(QFile::encodeName(file).toStdString());
+        QCOMPARE(check.status, zelvor::LedgerStatus::Ok);
+        QCOMPARE(check.entries.size(), size_t{1});
+        QCOMPARE(check.entries[0].kind, zelvor::TrialKind::Termino);
+        QCOMPARE(check.entries[0].minSkip, 2);
+        QCOMPARE(check.entries[0].terms, std::vector<std::string>{"casa"});
+
+        driver.search("LUZ", "BAceptar2");
+        ledger.waitForIdle();
+        check = zelvor::readLedger(QFile::encodeName(file).toStdString());
+        QCOMPARE(check.status, zelvor::LedgerStatus::Ok); // every "prev" is the digest of the line before it
+        QCOMPARE(check.entries.size(), size_t{2});
+        const zelvor::LedgerEntry& matrix = check.entries[1];
+        QCOMPARE(matrix.kind, zelvor::TrialKind::Matriz);
+        QCOMPARE(matrix.terms, (std::vector<std::string>{"casa", "luz"}));
+        QCOMPARE(matrix.hits, 2LL);
+        QCOMPARE(matrix.matrix, 1LL);
+        QCOMPARE(matrix.session, TrialLedger::sessionId());
+
+        for (int opening = 0; opening < 2; ++opening) {
+            driver.onModal = [](QDialog& dialog) {
+                auto& statistics = static_cast<TFormEstadistica&>(dialog);
+                QVERIFY(QTest::qWaitFor([&] { return !statistics.isCounting() && !statistics.isScoring(); }, kWait));
+            };
+            QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
+        }
+        ledger.waitForIdle();
+        QCOMPARE(zelvor::readLedger(QFile::encodeName(file).toStdString()).entries.size(), size_t{2});
+    }
+
+    void anEditedLedgerIsLeftAloneAndTheWindowSaysSo()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        QTemporaryDir folder;
+        QString file;
+        std::string damaged;
+        {
+            StatsWindow first(model, folder.path());
+            QVERIFY(first.waitForCount());
+            for (int minSkip : {1, 3}) {
+                first.c().ESaltoMinimo->setValue(minSkip);
+                QVERIFY(first.waitForCount());
+            }
+            QTRY_COMPARE(first.ledgerEntries().entries.size(), size_t{3});
+            file = first.ledgerFile();
+            // The middle line's count changed by hand: the third line no longer chains to it.
+            damaged = readBytes(file);
+            const size_t second = damaged.find('\n') + 1;
+            const size_t value = damaged.find("\"value\":", second);
+            damaged.insert(value + 8, "1");
+            std::ofstream(QFile::encodeName(file).toStdString(), std::ios::binary) << damaged;
+        }
+        StatsWindow stats(model, folder.path());
+        QSignalSpy problems(&stats.ledger(), &TrialLedger::problem);
+        QLabel* notice = stats.c().PAvisoRegistro;
+        QVERIFY(QTest::qWaitFor([&] { return notice->text().contains("ha sido modificado"); }, kWait));
+        QVERIFY(notice->text().contains("línea 3"));
+        QVERIFY(notice->text().contains(stats.ledgerFile("-2").section('/', -1)));
+        QCOMPARE(stats.c().PRegistro->toolTip(), stats.ledgerFile("-2"));
+        QVERIFY(stats.waitForCount());
+        const zelvor::LedgerCheck fresh = stats.ledgerEntries("-2");
+        QCOMPARE(fresh.status, zelvor::LedgerStatus::Ok);
+        QCOMPARE(fresh.entries.size(), size_t{1});
+        QCOMPARE(readBytes(file), damaged);
+        QCOMPARE(problems.count(), 1);
+    }
+
+    void aControlRunAgreesWithTheRunner_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("measure");
+        QTest::newRow("letras, count") << int(zelvor::ControlKind::Letras) << int(zelvor::ControlMeasure::TermCount);
+        QTest::newRow("versiculos, count")
+            << int(zelvor::ControlKind::Versiculos) << int(zelvor::ControlMeasure::TermCount);
+        QTest::newRow("letras, best of H") << int(zelvor::ControlKind::Letras) << int(zelvor::ControlMeasure::BestOfH);
+    }
+
+    void aControlRunAgreesWithTheRunner()
+    {
+        QFETCH(int, control);
+        QFETCH(int, measure);
+        SearchModel model = zelvor::fixtures::searchedModel({"DEFGH"});
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForScores());
+        stats.c().ComboControl->setCurrentIndex(control);
+        stats.c().ComboEstadistico->setCurrentIndex(measure);
+        stats.c().ERepeticiones->setValue(19);
+        stats.c().ESemilla->setText("12345678901234567890");
+        QSignalSpy finished(stats.window.get(), &TFormEstadistica::controlFinished);
+        QTest::mouseClick(stats.c().BIniciar, Qt::LeftButton);
+        QVERIFY(!stats.c().BIniciar->isEnabled());
+        QVERIFY(finished.wait(kWait));
+        QVERIFY(stats.errors.isEmpty());
+
+        const zelvor::ControlTrial trial{static_cast<zelvor::ControlMeasure>(measure), 2,  std::nullopt,           0,
+                                         static_cast<zelvor::ControlKind>(control),    19, 12345678901234567890ull};
+        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(model, trial);
+        double real = 0;
+        if (trial.measure == zelvor::ControlMeasure::TermCount) {
+            zelvor::SearchProgress progress;
+            real = *statistic({model.resultsStrand().text(), 0, 0, &progress});
+        } else {
+            const zelvor::ProximityScorer scorer = zelvor::runProximityScorer(model);
+            for (const std::string& matrix : zelvor::currentMatrixTexts(model))
+                real = std::max(real, scorer.score(matrix).proximity.score);
+        }
+        const zelvor::ControlSetup setup = zelvor::prepareControl(model.resultsStrand().text(), trial.control);
+        zelvor::ControlRunSettings settings;
+        settings.seed = trial.seed;
+        settings.runs = trial.runs;
+        settings.realValue = real;
+        const zelvor::ControlRunResult direct = zelvor::runControls(*setup.source, settings, statistic, nullptr);
+
+        const std::optional<zelvor::ControlRunResult>& shown = stats.window->controlResult();
+        QVERIFY(shown && shown->p);
+        QCOMPARE(*shown->p, *direct.p);
+        QCOMPARE(shown->values, direct.values);
+        QCOMPARE(stats.c().PControlP->text(), StatisticTexts::probability(*direct.p, LocaleTexts::displayLocale()));
+        int drawn = 0;
+        for (int count : stats.c().Histograma->histogram().counts)
+            drawn += count;
+        QCOMPARE(drawn, 19);
+        QCOMPARE(stats.c().Histograma->markedValue(), std::optional<double>(real));
+
+        const zelvor::LedgerCheck ledger = stats.ledgerEntries();
+        QCOMPARE(ledger.status, zelvor::LedgerStatus::Ok);
+        const zelvor::LedgerEntry& recorded = ledger.entries.back();
+        QCOMPARE(recorded.kind, zelvor::TrialKind::Control);
+        QCOMPARE(recorded.control, std::optional<std::string>(zelvor::controlName(trial.control)));
+        QCOMPARE(recorded.controlRuns, 19LL);
+        QCOMPARE(recorded.seed, std::optional<uint64_t>(12345678901234567890ull));
+        QCOMPARE(recorded.p, *direct.p);
+        QCOMPARE(recorded.value, real);
+        QVERIFY(stats.c().BIniciar->isEnabled());
+    }
+
+    void aCancelledControlRunLeavesNothingInTheLedger()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel({"DEFGH"});
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForScores());
+        stats.c().ComboEstadistico->setCurrentIndex(int(zelvor::ControlMeasure::BestOfH));
+        stats.c().ERepeticiones->setValue(1000000);
+        QSignalSpy finished(stats.window.get(), &TFormEstadistica::controlFinished);
+        QTest::mouseClick(stats.c().BIniciar, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return stats.c().ProgressControl->value() > 0; }, kWait));
+        QVERIFY(stats.c().PRitmo->text().endsWith("por minuto"));
+        QTest::mouseClick(stats.c().BCancelar, Qt::LeftButton);
+        QVERIFY(!stats.c().BCancelar->isEnabled());
+        QVERIFY(finished.wait(kWait));
+        QVERIFY(!stats.window->isControlRunning());
+        QCOMPARE(stats.window->controlResult()->status, zelvor::ControlRunStatus::Cancelled);
+        QVERIFY(stats.c().PControlP->text().isEmpty());
+        QVERIFY(stats.c().BIniciar->isEnabled());
+        for (const zelvor::LedgerEntry& entry : stats.ledgerEntries().entries)
+            QVERIFY(entry.kind != zelvor::TrialKind::Control);
+    }
+
+    void theWordControlNeedsItsFile()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        stats.c().ComboControl->setCurrentIndex(int(zelvor::ControlKind::Palabras));
+        QSignalSpy finished(stats.window.get(), &TFormEstadistica::controlFinished);
+        QTest::mouseClick(stats.c().BIniciar, Qt::LeftButton);
+        QVERIFY(finished.wait(kWait));
+        QCOMPARE(stats.errors.size(), 1);
+        QVERIFY(stats.errors.front().contains("Palabras.Toh"));
+        QVERIFY(!stats.window->controlResult());
+    }
+
+    void aSeedThatIsNotA64BitNumberIsRefused()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        QVERIFY(!stats.c().ESemilla->text().isEmpty()); // drawn at random, and shown
+        stats.c().ESemilla->setText("18446744073709551616");
+        QTest::mouseClick(stats.c().BIniciar, Qt::LeftButton);
+        QCOMPARE(stats.errors.size(), 1);
+        QVERIFY(!stats.window->isControlRunning());
+    }
+
+    // A family is this run's trials or the whole ledger; Bonferroni and Benjamini-Yekutieli show when asked, and
+    // a control run too short for its family is named.
+    void theLedgerTableJudgesAFamily()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        QTemporaryDir folder;
+        QString file;
+        {
+            StatsWindow stats(model, folder.path());
+            QVERIFY(stats.waitForCount());
+            file = stats.ledgerFile();
+        }
+        // An earlier run's trial, and a control of this run with too few runs for a family of three.
+        zelvor::LedgerEntry earlier = zelvor::termLedgerEntry(model, 5, zelvor::TermStatistics{});
+        earlier.session = "0000000000000000";
+        zelvor::appendLedgerEntry(QFile::encodeName(file).toStdString(), earlier);
+        zelvor::ControlTrial trial;
+        trial.runs = 19;
+        zelvor::LedgerEntry control = zelvor::controlLedgerEntry(model, trial, 0.05);
+        control.session = TrialLedger::sessionId();
+        zelvor::appendLedgerEntry(QFile::encodeName(file).toStdString(), control);
+
+        StatsWindow stats(model, folder.path());
+        QVERIFY(stats.waitForCount());
+        QVERIFY(QTest::qWaitFor([&] { return stats.window->ledgerHistory().entries.size() == 3; }, kWait));
+        QTableView* table = stats.c().TRegistro;
+        QCOMPARE(table->model()->rowCount(), 2); // this run's count and its control
+        QVERIFY(table->isColumnHidden(LedgerTableModel::Bonferroni));
+        QVERIFY(!table->isColumnHidden(LedgerTableModel::Holm));
+        QVERIFY(stats.c().PAvisoControles->text().contains("R = 19"));
+        QVERIFY(stats.c().PAvisoControles->text().contains("R = 39"));
+        stats.c().CBonferroni->setChecked(true);
+        QVERIFY(!table->isColumnHidden(LedgerTableModel::Bonferroni));
+        QCOMPARE(shown(table, 1, LedgerTableModel::Bonferroni), QString("0,1"));
+
+        stats.c().ComboFamilia->setCurrentIndex(1);
+        emit stats.c().ComboFamilia->activated(1);
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(shown(table, 2, LedgerTableModel::Bonferroni), QString("0,15"));
+        QVERIFY(stats.c().PAvisoControles->text().contains("R = 59"));
+    }
+};
+
+QTEST_MAIN(TFormEstadisticaTest)
+#include "TFormEstadisticaTest.moc"

@@ -1,0 +1,332 @@
+// The trials on the window side, without windows: where a strand's ledger lives and what happens to a damaged one,
+// what makes two entries the same trial, the families and their adjusted values, the histogram of control values,
+// and the entries of a run's searches and control runs.
+
+#include "ControlTrial.h"
+#include "LedgerFiles.h"
+#include "RunStatistics.h"
+#include "SearchTrials.h"
+#include "SearchedModel.h"
+#include "Sha256.h"
+#include "TrialFamily.h"
+#include "ValueHistogram.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace zelvor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDigest = sha256Hex("abcabcabca");
+
+std::string readBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+LedgerEntry entry(double p, const char* session = "aaaaaaaaaaaaaaaa")
+{
+    LedgerEntry made;
+    made.time = "2024-06-11T09:30:05Z";
+    made.session = session;
+    made.strandSha256 = kDigest;
+    made.terms = {"abc"};
+    made.statistic = "X";
+    made.value = 4;
+    made.p = p;
+    return made;
+}
+
+// A folder of its own for each test, removed afterwards.
+class StrandLedger : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("zelvor-trials-" + std::to_string(getpid()) + "-" +
+                                                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path file(const std::string& suffix = "") const { return m_folder / (kDigest + suffix + ".jsonl"); }
+
+    // Changes the value of the middle line of a three-line ledger: the line after it no longer chains.
+    void editMiddleLine(const fs::path& ledger) const
+    {
+        std::string bytes = readBytes(ledger);
+        const size_t second = bytes.find('\n') + 1;
+        const size_t value = bytes.find("\"value\":4", second);
+        bytes.replace(value, 9, "\"value\":5");
+        std::ofstream(ledger, std::ios::binary) << bytes;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(StrandLedger, TrialsGoToTheStrandsFileInAFolderMadeForThem)
+{
+    const TrialAppend appended = appendTrial(m_folder, kDigest, entry(0.5));
+    ASSERT_EQ(appended.status, LedgerStatus::Ok) << appended.message;
+    EXPECT_EQ(appended.file, file());
+    EXPECT_TRUE(appended.damaged.empty());
+    ASSERT_EQ(appendTrial(m_folder, kDigest, entry(0.25)).status, LedgerStatus::Ok);
+    const LedgerCheck check = readLedger(file());
+    ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    ASSERT_EQ(check.entries.size(), 2u);
+    EXPECT_EQ(check.entries[1].p, 0.25);
+    EXPECT_EQ(check.entries[1].session, "aaaaaaaaaaaaaaaa");
+}
+
+// The damaged file keeps every byte; the trial starts the next file, and later trials follow it there.
+TEST_F(StrandLedger, AnEditedLedgerIsLeftAloneAndTheTrialsGoOnBesideIt)
+{
+    for (double p : {0.5, 0.25, 0.125})
+        ASSERT_EQ(appendTrial(m_folder, kDigest, entry(p)).status, LedgerStatus::Ok);
+    editMiddleLine(file());
+    const std::string damaged = readBytes(file());
+
+    const TrialAppend appended = appendTrial(m_folder, kDigest, entry(0.0625));
+    ASSERT_EQ(appended.status, LedgerStatus::Ok) << appended.message;
+    EXPECT_EQ(appended.file, file("-2"));
+    ASSERT_EQ(appended.damaged.size(), 1u);
+    EXPECT_EQ(appended.damaged[0].file, file());
+    EXPECT_EQ(appended.damaged[0].check.status, LedgerStatus::BrokenChain);
+    EXPECT_EQ(appended.damaged[0].check.badLine, 3);
+    EXPECT_EQ(readBytes(file()), damaged);
+
+    const TrialAppend next = appendTrial(m_folder, kDigest, entry(0.03125));
+    EXPECT_EQ(next.file, file("-2"));
+    EXPECT_TRUE(next.damaged.empty()) << "the damage was reported again";
+    EXPECT_EQ(readLedger(file("-2")).entries.size(), 2u);
+
+    // The history keeps what verifies of the damaged file: the two lines before the one that breaks the chain.
+    const LedgerHistory history = readLedgerHistory(m_folder, kDigest);
+    EXPECT_EQ(history.current, file("-2"));
+    ASSERT_EQ(history.damaged.size(), 1u);
+    std::vector<double> ps;
+    for (const LedgerEntry& read : history.entries)
+        ps.push_back(read.p);
+    EXPECT_EQ(ps, (std::vector<double>{0.5, 0.25, 0.0625, 0.03125}));
+}
+
+TEST_F(StrandLedger, ANewerDamagedFileMovesTheTrialsOnAgain)
+{
+    ASSERT_EQ(appendTrial(m_folder, kDigest, entry(0.5)).status, LedgerStatus::Ok);
+    std::ofstream(file(), std::ios::app | std::ios::binary) << "not a trial\n";
+    ASSERT_EQ(appendTrial(m_folder, kDigest, entry(0.25)).file, file("-2"));
+    for (double p : {0.125, 0.0625})
+        ASSERT_EQ(appendTrial(m_folder, kDigest, entry(p)).status, LedgerStatus::Ok);
+    editMiddleLine(file("-2"));
+
+    const LedgerPlace place = placeForTrials(m_folder, kDigest);
+    EXPECT_EQ(place.file, file("-3"));
+    ASSERT_EQ(place.damaged.size(), 1u);
+    EXPECT_EQ(place.damaged[0].file, file("-2"));
+    const LedgerHistory history = readLedgerHistory(m_folder, kDigest);
+    EXPECT_EQ(history.current, file("-3"));
+    EXPECT_EQ(history.damaged.size(), 2u);
+}
+
+// A trial shown again in the same run (a window reopened, another window showing the same matrix) is not a new
+// test; in another run it is.
+TEST_F(StrandLedger, ATrialTheFileHoldsForTheSameRunIsNotAppendedAgain)
+{
+    EXPECT_TRUE(appendTrial(m_folder, kDigest, entry(0.5)).appended);
+    LedgerEntry again = entry(0.5);
+    again.time = "2024-06-11T10:00:00Z";
+    const TrialAppend repeated = appendTrial(m_folder, kDigest, again);
+    EXPECT_EQ(repeated.status, LedgerStatus::Ok);
+    EXPECT_FALSE(repeated.appended);
+    EXPECT_TRUE(appendTrial(m_folder, kDigest, entry(0.5, "bbbbbbbbbbbbbbbb")).appended);
+    EXPECT_EQ(readLedger(file()).entries.size(), 2u);
+}
+
+TEST_F(StrandLedger, AFolderThatCannotBeMadeWritesNothing)
+{
+    std::ofstream(m_folder.string()) << "a file where the folder should be";
+    const TrialAppend appended = appendTrial(m_folder, kDigest, entry(0.5));
+    EXPECT_EQ(appended.status, LedgerStatus::CannotWrite);
+    fs::remove(m_folder);
+}
+
+TEST(TrialKey, TheSameTrialShownAtAnotherTimeOrRunIsTheSame)
+{
+    LedgerEntry later = entry(0.5, "bbbbbbbbbbbbbbbb");
+    later.time = "2025-01-01T00:00:00Z";
+    later.prev = std::string(64, '1');
+    EXPECT_EQ(trialKey(later), trialKey(entry(0.5)));
+
+    LedgerEntry otherSkip = entry(0.5);
+    otherSkip.minSkip = 1;
+    LedgerEntry otherMatrix = entry(0.5);
+    otherMatrix.matrix = 3;
+    LedgerEntry otherSeed = entry(0.5);
+    otherSeed.seed = 7;
+    for (const LedgerEntry& other : {entry(0.25), otherSkip, otherMatrix, otherSeed})
+        EXPECT_NE(trialKey(other), trialKey(entry(0.5)));
+}
+
+// --- Families -----------------------------------------------------------------------------------------------------
+
+TEST(TrialFamily, ASessionsFamilyHoldsOnlyItsOwnTrials)
+{
+    // Holm over (0.01, 0.04, 0.03, 0.005) is (0.03, 0.06, 0.06, 0.02); the other run's trial stays out of it.
+    const std::vector<LedgerEntry> entries = {entry(0.01), entry(0.9, "bbbbbbbbbbbbbbbb"), entry(0.04), entry(0.03),
+                                              entry(0.005)};
+    const TrialFamily mine = trialFamily(entries, std::string("aaaaaaaaaaaaaaaa"));
+    EXPECT_EQ(mine.members, (std::vector<size_t>{0, 2, 3, 4}));
+    const std::vector<double> holm = {0.03, 0.06, 0.06, 0.02};
+    const std::vector<double> bh = {0.02, 0.04, 0.04, 0.02};
+    for (size_t i = 0; i < holm.size(); ++i) {
+        EXPECT_NEAR(mine.holm[i], holm[i], 1e-12);
+        EXPECT_NEAR(mine.benjaminiHochberg[i], bh[i], 1e-12);
+    }
+    EXPECT_EQ(trialFamily(entries, std::nullopt).members.size(), 5u);
+}
+
+TEST(TrialFamily, AMatrixIsJudgedByItsChargedValue)
+{
+    LedgerEntry matrix = entry(0.001);
+    matrix.kind = TrialKind::Matriz;
+    matrix.pCharged = 0.4;
+    LedgerEntry unknown = entry(std::numeric_limits<double>::quiet_NaN()); // written as null
+    EXPECT_EQ(judgedP(matrix), 0.4);
+    EXPECT_EQ(judgedP(unknown), 1.0);
+}
+
+TEST(TrialFamily, ControlRunsTooShortForTheFamilyAreNamed)
+{
+    // With m = 3, R + 1 must reach 60.
+    LedgerEntry shortRun = entry(0.01);
+    shortRun.kind = TrialKind::Control;
+    shortRun.controlRuns = 58;
+    LedgerEntry longRun = shortRun;
+    longRun.controlRuns = 59;
+    const std::vector<LedgerEntry> entries = {shortRun, longRun, entry(0.5)};
+    EXPECT_EQ(trialFamily(entries, std::nullopt).tooFewRuns, (std::vector<size_t>{0}));
+}
+
+// --- Histogram ----------------------------------------------------------------------------------------------------
+
+TEST(ValueHistogram, WholeNumbersGetABinEachAndTheRealValueIsInRange)
+{
+    const std::vector<double> counts = {3, 5, 5, 4};
+    const ValueHistogram histogram = valueHistogram(counts, 9);
+    EXPECT_EQ(histogram.lower, 2.5);
+    EXPECT_EQ(histogram.width, 1);
+    EXPECT_EQ(histogram.counts, (std::vector<int>{1, 1, 2, 0, 0, 0, 0}));
+    EXPECT_GT(histogram.upper(), 9);
+}
+
+// A wide range of counts gets bins of several whole numbers, none of them split between two bins.
+TEST(ValueHistogram, AWideRangeOfCountsGetsWholeBins)
+{
+    std::vector<double> counts;
+    for (int count = 1000; count < 1100; ++count)
+        counts.push_back(count);
+    const ValueHistogram histogram = valueHistogram(counts, 1000, 40);
+    EXPECT_EQ(histogram.width, 3);
+    EXPECT_EQ(histogram.lower, 999.5);
+    ASSERT_EQ(histogram.counts.size(), 34u);
+    EXPECT_EQ(histogram.counts.front(), 3);
+    EXPECT_EQ(histogram.counts.back(), 1); // 1099 alone
+}
+
+TEST(ValueHistogram, ScoresShareEqualBinsAndValuesThatAreNotFiniteAreLeftOut)
+{
+    const std::vector<double> scores = {0.5, 1.25, 2.0, std::numeric_limits<double>::infinity()};
+    const ValueHistogram histogram = valueHistogram(scores, 1.0, 3);
+    EXPECT_EQ(histogram.lower, 0.5);
+    EXPECT_EQ(histogram.width, 0.5);
+    EXPECT_EQ(histogram.counts, (std::vector<int>{1, 1, 1})); // the top edge belongs to the last bin
+    EXPECT_EQ(histogram.left, 1);
+    EXPECT_EQ(valueHistogram({}, 2.5).counts, (std::vector<int>{0}));
+}
+
+// --- Trials of a run ----------------------------------------------------------------------------------------------
+
+TEST(SearchTrials, APrimarySearchIsCountedFromSkipTwo)
+{
+    SearchModel model;
+    model.setStrandText("abcabcabca");
+    model.setDistanceIndex(distanceIndex(10));
+    model.setDirection(Direction::Directa);
+    model.setTypedTerm("ABC");
+    model.runPrimary(false, nullptr);
+    const std::optional<LedgerEntry> trial = primaryTermTrial(model, nullptr);
+    ASSERT_TRUE(trial);
+    // Skip 1 leaves three of the four occurrences out: X = 1 at d = 4.
+    EXPECT_EQ(trial->minSkip, 2);
+    EXPECT_EQ(trial->value, 1);
+    EXPECT_EQ(trial->kind, TrialKind::Termino);
+
+    SearchProgress cancelled;
+    cancelled.cancel = true;
+    EXPECT_FALSE(primaryTermTrial(model, &cancelled));
+}
+
+TEST(SearchTrials, TheBestMatrixOfTheListIsRecordedWithItsNumber)
+{
+    const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
+    const std::optional<LedgerEntry> best = bestMatrixTrial(model);
+    ASSERT_TRUE(best);
+    const ProximityScorer scorer = runProximityScorer(model);
+    double highest = -1;
+    int number = 0;
+    for (size_t i = 0; i < model.matrices().size(); ++i) {
+        const double score = scorer.score(model.matrixText(static_cast<int>(i))).proximity.score;
+        if (score > highest) {
+            highest = score;
+            number = model.matrices()[i] + 1;
+        }
+    }
+    EXPECT_EQ(best->value, highest);
+    EXPECT_EQ(best->matrix, number);
+    EXPECT_EQ(best->hits, static_cast<long long>(model.primaryHits().size()));
+    EXPECT_FALSE(bestMatrixTrial(fixtures::searchedModel())) << "no secondary term, no score";
+}
+
+TEST(ControlTrial, ACountRecordsItsSkipAndABestOfHItsTermsAndMatrix)
+{
+    const SearchModel model = fixtures::searchedModel({"DEFGH"});
+    ControlTrial trial;
+    trial.minSkip = 3;
+    trial.realValue = 12;
+    trial.control = ControlKind::Versiculos;
+    trial.runs = 199;
+    trial.seed = 18446744073709551615ull;
+    const LedgerEntry count = controlLedgerEntry(model, trial, 0.02);
+    EXPECT_EQ(count.kind, TrialKind::Control);
+    EXPECT_EQ(count.statistic, "X");
+    EXPECT_EQ(count.terms, (std::vector<std::string>{"abc"}));
+    EXPECT_EQ(count.minSkip, 3);
+    EXPECT_EQ(count.control, "versiculos");
+    EXPECT_EQ(count.controlRuns, 199);
+    EXPECT_EQ(count.seed, 18446744073709551615ull);
+    EXPECT_EQ(count.p, 0.02);
+    EXPECT_EQ(count.maxDistance, 30);
+
+    trial.measure = ControlMeasure::BestOfH;
+    trial.matrix = 1;
+    const LedgerEntry best = controlLedgerEntry(model, trial, 0.5);
+    EXPECT_EQ(best.statistic, "best_score");
+    EXPECT_EQ(best.terms, (std::vector<std::string>{"abc", "defgh"}));
+    EXPECT_EQ(best.minSkip, 1);
+    EXPECT_EQ(best.matrix, model.matrices()[1] + 1);
+    EXPECT_EQ(best.hits, static_cast<long long>(model.primaryHits().size()));
+}
+
+} // namespace
+} // namespace zelvor
