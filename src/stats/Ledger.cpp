@@ -62,6 +62,7 @@ public:
             fail(name, "is not text");
         return value && value->is_string() ? value->get<std::string>() : std::string();
     }
+    // A whole number from 0 to 2^64 - 1.
     uint64_t unsignedInteger(const char* name)
     {
         const Json* value = field(name);
@@ -75,14 +76,6 @@ public:
         if (value && !value->is_number_integer())
             fail(name, "is not a whole number");
         return value && value->is_number_integer() ? value->get<long long>() : 0;
-    }
-    // A whole number from 0 to 2^64 - 1.
-    uint64_t unsignedInteger(const char* name)
-    {
-        const Json* value = field(name);
-        if (value && !value->is_number_unsigned())
-            fail(name, "is not a whole number from 0 to 2^64 - 1");
-        return value && value->is_number_unsigned() ? value->get<uint64_t>() : 0;
     }
     int smallInteger(const char* name)
     {
