@@ -123,8 +123,8 @@ void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesy
 {
     const std::filesystem::path file =
         options.corpus.empty() ? programFolder / "Datos" / "Biblia.Toh" : std::filesystem::path(options.corpus);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || !model.loadCorpusFile(file))
+    const CorpusStatus status = model.loadCorpusFile(file);
+    if (status != CorpusStatus::Loaded && status != CorpusStatus::Empty)
         throw Stop{"No se puede leer el corpus «" + file.string() + "»."};
 }
 

@@ -5,6 +5,7 @@
 #include "Transform.h"
 
 #include <cassert>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -30,29 +31,35 @@ CorpusStatus SearchModel::loadCorpusFolder(const std::filesystem::path& programF
         setStrandText({});
         return created ? CorpusStatus::Created : CorpusStatus::Unreadable;
     }
-    if (!loadCorpusFile(file))
-        return CorpusStatus::Unreadable;
-    return m_strand->length() == 0 ? CorpusStatus::Empty : CorpusStatus::Loaded;
+    return loadCorpusFile(file);
 }
 
-bool SearchModel::loadCorpusFile(const std::filesystem::path& file)
+CorpusStatus SearchModel::loadCorpusFile(const std::filesystem::path& file)
 {
+    // A fifo would wait for a writer, a folder cannot be read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return CorpusStatus::Unreadable;
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
-        return false;
+        return CorpusStatus::Unreadable;
     const std::streamoff size = in.tellg();
     if (size < 0 || !in.seekg(0))
-        return false;
+        return CorpusStatus::Unreadable;
+    if (static_cast<std::uintmax_t>(size) > kCorpusFileMaxBytes)
+        return CorpusStatus::TooLarge;
+    // Exactly the size found: a file that grows meanwhile is read only that far.
     std::string text(static_cast<size_t>(size), '\0');
     if (!in.read(text.data(), size))
-        return false;
+        return CorpusStatus::Unreadable;
     setStrandText(std::move(text));
-    return true;
+    return m_strand->length() == 0 ? CorpusStatus::Empty : CorpusStatus::Loaded;
 }
 
 void SearchModel::setStrandText(std::string text)
 {
     assertNoSearchOpen();
+    assert(text.size() <= kCorpusFileMaxBytes);
     // The results keep the strand they were found in; a reload that changes nothing costs one string.
     if (text != m_strand->text())
         m_strand = std::make_shared<const Strand>(std::move(text));

@@ -33,7 +33,8 @@ enum class CorpusStatus
     Loaded,     // the file was read and is not empty
     Empty,      // the file exists and is empty
     Created,    // the file was missing; an empty one was created
-    Unreadable, // the file (or the data folder) could not be read or created
+    TooLarge,   // the file holds more than kCorpusFileMaxBytes bytes: it was not read
+    Unreadable, // the file (or the data folder) could not be read or created, or is no regular file
 };
 
 enum class DateCheck
@@ -58,9 +59,11 @@ public:
     // --- Corpus ---------------------------------------------------------------------------------------------
     // Loads `programFolder`/Datos/Biblia.Toh, creating the folder and an empty file when they are missing.
     CorpusStatus loadCorpusFolder(const std::filesystem::path& programFolder);
-    // Loads a corpus file without creating anything. Returns false (and leaves the strand unchanged) when the
-    // file cannot be read.
-    bool loadCorpusFile(const std::filesystem::path& file);
+    // Loads a corpus file without creating anything: Loaded or Empty. A file over kCorpusFileMaxBytes is
+    // TooLarge from its size, before any of it is read; one that is no regular file, or cannot be read, is
+    // Unreadable. Either leaves the strand unchanged.
+    CorpusStatus loadCorpusFile(const std::filesystem::path& file);
+    // Precondition: `text` holds at most kCorpusFileMaxBytes characters.
     void setStrandText(std::string text);
     const Strand& strand() const { return *m_strand; }
 

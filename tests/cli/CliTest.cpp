@@ -95,7 +95,7 @@ TEST(Cli, ListsTheHitsOfBothPassesInTheSearchOrder)
     const CliRun run = cli({"MOISES", "--distancia", "1000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     SearchModel model;
-    ASSERT_TRUE(model.loadCorpusFile(testFolder() / "Datos" / "Biblia.Toh"));
+    ASSERT_EQ(model.loadCorpusFile(testFolder() / "Datos" / "Biblia.Toh"), CorpusStatus::Loaded);
     const PrimaryResult expected =
         primarySearchReference({model.strand().text(), "moises", 1000, Direction::Completa}, nullptr);
     const std::vector<std::string> printed = lines(run.out);
