@@ -128,7 +128,8 @@ void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesy
         throw Stop{"No se puede leer el corpus «" + file.string() + "»."};
 }
 
-// Replays the file's searches one by one, so that the statistics see each of them.
+// Replays the file's searches one by one, so that the statistics see each of them. The replay stops, as the window's
+// does, at a secondary search the program would not allow.
 void replay(SearchModel& model, const std::string& file, std::ostream& err, CliStatistics& statistics)
 {
     const std::optional<std::string> bytes = readBytes(file);
@@ -140,6 +141,8 @@ void replay(SearchModel& model, const std::string& file, std::ostream& err, CliS
         throw Stop{"Fichero de matrices dañado. " + cp1252ToUtf8(check.message())};
     model.clearForReplay();
     for (const ReplayStep& step : replaySteps(lines)) {
+        if (const MatricesFileCheck refused = checkReplayStep(model, step); !refused.valid)
+            throw Stop{"Fichero de matrices «" + file + "». " + cp1252ToUtf8(refused.message())};
         const RunReport run = replayStep(model, step, nullptr);
         if (run.capped)
             err << kCapNotice << '\n';

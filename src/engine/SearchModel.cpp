@@ -130,23 +130,21 @@ int SearchModel::usedCharacters() const
     return static_cast<int>(trimmed(m_formDisplay).size());
 }
 
-namespace {
-
-// A year of 1..9999 written in decimal digits, optionally signed.
-bool isValidYear(const std::string& text)
+bool acceptedYear(std::string_view date)
 {
-    size_t digitsFrom = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    if (digitsFrom == text.size())
+    if (date.size() != 4)
         return false;
-    for (size_t i = digitsFrom; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
+    const bool signedYear = date[0] == '-' || date[0] == '+';
+    int value = 0;
+    for (size_t i = signedYear ? 1 : 0; i < date.size(); ++i) {
+        if (date[i] < '0' || date[i] > '9')
             return false;
+        value = value * 10 + (date[i] - '0');
     }
-    const int value = std::stoi(text);
+    if (date[0] == '-')
+        value = -value;
     return value >= 1 && value <= 9999;
 }
-
-} // namespace
 
 DateCheck SearchModel::setDate(std::string date)
 {
@@ -158,7 +156,7 @@ DateCheck SearchModel::setDate(std::string date)
     m_secondaryEnabled = m_date.size() == 4;
     if (m_secondaryEnabled) {
         check = DateCheck::Accepted;
-        if (!isValidYear(m_date)) {
+        if (!acceptedYear(m_date)) {
             check = DateCheck::OutOfRange;
             m_date.clear();
             m_secondaryEnabled = false;

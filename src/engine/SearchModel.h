@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvor {
@@ -43,6 +44,10 @@ enum class DateCheck
     Empty,
     OutOfRange
 };
+
+// The year check of the date box: exactly four characters holding a year of 1..9999 in decimal digits, signed or
+// not ("0305", "+305"). SearchModel::setDate accepts these and refuses every other four characters.
+bool acceptedYear(std::string_view date);
 
 // Everything one run of the program holds: the strand, the term entry and settings, and every result of the
 // primary and secondary searches, kept as values; Formats.h and ResultTexts.h make their texts.
