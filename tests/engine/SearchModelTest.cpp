@@ -496,8 +496,9 @@ TEST_F(CorpusFileTest, ACorpusOfTheLargestSizeIsSearchedToItsLastLetter)
     EXPECT_EQ(model.matrixText(0).size(), 1400u);
     EXPECT_EQ(model.matrixText(0)[kCentreColumn + 56 * rowsAbove(3)], 'a');
     for (const std::string& line : locationLines(model)) {
-        if (line.starts_with("Matriz"))
+        if (line.starts_with("Matriz")) {
             EXPECT_TRUE(line.ends_with("Deuteronomio .. 0101")) << line;
+        }
     }
 }
 

@@ -18,8 +18,9 @@ TEST_P(TransformTest, BuildsTheSearchForm)
 {
     EXPECT_EQ(Crea_Tipo(GetParam().typed, GetParam().type), GetParam().form);
     // What the entry holds always gives a form the matrices file check lets through.
-    if (isEntryText(GetParam().typed))
+    if (isEntryText(GetParam().typed)) {
         EXPECT_TRUE(isFormText(GetParam().form));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -270,8 +270,9 @@ TEST_P(ReplayStepTest, ASecondarySearchNeedsPrimaryHits)
     const ReplayStep step{4, c.primary, parseSearchRecord(c.primary ? kPrimary : secondaryRecord("abd"))};
     const MatricesFileCheck check = checkReplayStep(model, step);
     EXPECT_EQ(check.valid, c.allowed);
-    if (!c.allowed)
+    if (!c.allowed) {
         EXPECT_TRUE(check.message().starts_with("L\xEDnea 4: ")) << check.message();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplayStepTest,
