@@ -56,7 +56,7 @@ int runChain(SearchModel& model)
 int runModelChainOnce()
 {
     SearchModel model;
-    if (!model.loadCorpusFile(ZELVOR_CORPUS_FILE))
+    if (model.loadCorpusFile(ZELVOR_CORPUS_FILE) != CorpusStatus::Loaded)
         return 2;
     model.setDistanceIndex(distanceIndex(25000));
     model.setDirection(Direction::Completa);

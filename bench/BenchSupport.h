@@ -39,6 +39,7 @@ void registerPrimaryBenchmarks();
 void registerSecondaryBenchmarks();
 void registerModelBenchmarks();
 void registerStatsBenchmarks();
+void registerLocationBenchmarks();
 
 // The console output of Google Benchmark, plus a summary table at the end: reference and fast times side by side
 // for every benchmark named ".../reference/..." with a ".../fast/..." twin, and the memory figures.

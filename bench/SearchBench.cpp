@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     zelvor::bench::registerPrimaryBenchmarks();
     zelvor::bench::registerSecondaryBenchmarks();
     zelvor::bench::registerStatsBenchmarks();
+    zelvor::bench::registerLocationBenchmarks();
     zelvor::bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary();

@@ -1,5 +1,6 @@
 #include "CliLedger.h"
 
+#include "ShownText.h"
 #include "StatisticsStop.h"
 
 #include <unistd.h>
@@ -12,7 +13,7 @@ namespace {
 
 std::string quoted(const std::filesystem::path& file)
 {
-    return "«" + file.string() + "»";
+    return "«" + shownArgument(file.string()) + "»";
 }
 
 // What is wrong with a ledger that does not verify, and what to do about it.

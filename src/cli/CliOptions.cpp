@@ -244,6 +244,15 @@ private:
         return m_arguments[m_next++];
     }
 
+    // A file name: an empty one would name no file at all.
+    std::string fileValue(const std::string& option)
+    {
+        std::string file = value(option);
+        if (file.empty())
+            throw Failure{option + " necesita el nombre de un fichero."};
+        return file;
+    }
+
     void option(const std::string& name)
     {
         if (name == "--ayuda" || name == "--help" || name == "-h")
@@ -251,7 +260,7 @@ private:
         else if (name == "--hnu")
             m_options.notJoined = true;
         else if (name == "--corpus")
-            m_options.corpus = value(name);
+            m_options.corpus = fileValue(name);
         else if (name == "--distancia")
             m_options.distanceIndex = distance(value(name));
         else if (name == "--busqueda")
@@ -273,11 +282,11 @@ private:
         else if (name == "--borrar")
             m_options.takeBack = takeBack(value(name));
         else if (name == "--cargar")
-            m_options.load = value(name);
+            m_options.load = fileValue(name);
         else if (name == "--guardar")
-            m_options.saveMatrices = value(name);
+            m_options.saveMatrices = fileValue(name);
         else if (name == "--informe")
-            m_options.report = value(name);
+            m_options.report = fileValue(name);
         else if (isStatisticsOption(name))
             statisticsOption(name);
         else if (name == "--mostrar")
@@ -285,7 +294,7 @@ private:
         else if (name == "--formato")
             m_options.format = outputFormat(value(name));
         else if (name == "--exportar")
-            m_options.exportFile = value(name);
+            m_options.exportFile = fileValue(name);
         else
             throw Failure{"Opción desconocida: «" + shownArgument(name) + "»."};
     }

@@ -11,12 +11,16 @@
 #include "ResultTexts.h"
 #include "RunStatistics.h"
 #include "SearchModel.h"
+#include "ShownText.h"
 #include "StatisticsStop.h"
+#include "StrandCount.h"
 #include "TextFile.h"
 
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <exception>
+#include <new>
 
 namespace zelvor::cli {
 
@@ -35,11 +39,10 @@ void printLines(std::ostream& out, const std::vector<std::string>& lines)
         out << cp1252ToUtf8(line) << '\n';
 }
 
+// Precondition: checkOutputs passed.
 void printMatrix(std::ostream& out, const SearchModel& model, int number)
 {
-    const int count = static_cast<int>(model.matrices().size());
-    if (number > count)
-        throw Stop{"No existe la matriz " + std::to_string(number) + ": la lista tiene " + std::to_string(count) + "."};
+    assert(number <= static_cast<int>(model.matrices().size()));
     const std::string matrix = model.matrixText(number - 1);
     for (size_t row = 0; row * kMatrixColumns < matrix.size(); ++row)
         out << cp1252ToUtf8(matrix.substr(row * kMatrixColumns, kMatrixColumns)) << '\n';
@@ -119,27 +122,56 @@ void printData(std::ostream& out, const SearchModel& model, const CliOptions& op
     out << exportText(model, format, exportItems(lists), exportOptions(model));
 }
 
-void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesystem::path& programFolder)
+std::string quotedPath(const std::filesystem::path& file)
+{
+    return "«" + shownArgument(file.string()) + "»";
+}
+
+// What the window shows of a corpus it loads, said on stderr: an empty corpus has nothing to search; one without
+// verse markers, or with characters no search finds, is searched all the same.
+void checkCorpus(const Strand& strand, const std::filesystem::path& file, std::ostream& err)
+{
+    if (strand.length() == 0)
+        throw Stop{"El corpus " + quotedPath(file) + " está vacío: no hay texto en el que buscar."};
+    if (!strand.hasMarkers())
+        err << "zelvor-cli: aviso: el corpus " << quotedPath(file)
+            << " no tiene marcas de versículo (cuatro cifras seguidas): las ubicaciones no darán libro, capítulo ni "
+               "versículo.\n";
+    if (const int foreign = uncountedCharacters(strand.text()); foreign > 0)
+        err << "zelvor-cli: aviso: el corpus " << quotedPath(file) << " tiene " << foreign
+            << " caracteres que no son letras minúsculas ni cifras: ninguna búsqueda los encuentra, pero cuentan "
+               "en las distancias.\n";
+}
+
+void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesystem::path& programFolder,
+                std::ostream& err)
 {
     const std::filesystem::path file =
         options.corpus.empty() ? programFolder / "Datos" / "Biblia.Toh" : std::filesystem::path(options.corpus);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || !model.loadCorpusFile(file))
-        throw Stop{"No se puede leer el corpus «" + file.string() + "»."};
+    std::string reason;
+    std::optional<std::string> bytes = readBytes(file, kCorpusFileMaxBytes, &reason);
+    if (!bytes)
+        throw Stop{"No se puede leer el corpus " + quotedPath(file) + ": " + reason + "."};
+    model.setStrandText(std::move(*bytes));
+    checkCorpus(model.strand(), file, err);
 }
 
-// Replays the file's searches one by one, so that the statistics see each of them.
+// Replays the file's searches one by one, so that the statistics see each of them. The replay stops, as the window's
+// does, at a secondary search the program would not allow.
 void replay(SearchModel& model, const std::string& file, std::ostream& err, CliStatistics& statistics)
 {
-    const std::optional<std::string> bytes = readBytes(file);
+    std::string reason;
+    const std::optional<std::string> bytes = readBytes(file, kMatricesFileMaxBytes, &reason);
     if (!bytes)
-        throw Stop{"No se puede leer el fichero de matrices «" + file + "»."};
+        throw Stop{"No se puede leer el fichero de matrices " + quotedPath(file) + ": " + reason + "."};
     const std::vector<std::string> lines = splitLines(*bytes);
     const MatricesFileCheck check = checkMatricesFile(lines);
     if (!check.valid)
         throw Stop{"Fichero de matrices dañado. " + cp1252ToUtf8(check.message())};
     model.clearForReplay();
     for (const ReplayStep& step : replaySteps(lines)) {
+        if (const MatricesFileCheck refused = checkReplayStep(model, step); !refused.valid)
+            throw Stop{"Fichero de matrices " + quotedPath(file) + ". " + cp1252ToUtf8(refused.message())};
         const RunReport run = replayStep(model, step, nullptr);
         if (run.capped)
             err << kCapNotice << '\n';
@@ -178,11 +210,27 @@ void takeBack(SearchModel& model, int command)
     model.takeBack(command);
 }
 
+// A matrix or term list the finished searches do not have, asked for by --mostrar (or for --exportar through it),
+// is refused before any file is written or anything printed.
+void checkOutputs(const SearchModel& model, const CliOptions& options)
+{
+    const int matrices = static_cast<int>(model.matrices().size());
+    for (const Output& output : options.outputs) {
+        if (output.kind == Output::Kind::Matriz && output.index > matrices)
+            throw Stop{"No existe la matriz " + std::to_string(output.index) + ": la lista tiene " +
+                       std::to_string(matrices) + "."};
+        // A term list exists once a search has taken its slot, even when it found nothing.
+        if (output.kind == Output::Kind::Registros && !model.slot(output.index).count)
+            throw Stop{"No existe la lista de registros " + std::to_string(output.index) +
+                       ": ninguna búsqueda ocupa la casilla " + std::to_string(output.index) + "."};
+    }
+}
+
 void write(const std::string& file, const std::vector<std::string>& lines)
 {
     std::string reason;
     if (!writeLines(file, lines, &reason))
-        throw Stop{"Error al Salvar el Fichero «" + file + "»: " + reason + "."};
+        throw Stop{"Error al Salvar el Fichero " + quotedPath(file) + ": " + reason + "."};
 }
 
 void exportTo(const std::string& file, const SearchModel& model, const std::vector<Output>& lists)
@@ -191,7 +239,7 @@ void exportTo(const std::string& file, const SearchModel& model, const std::vect
     assert(format);
     std::string reason;
     if (!writeBytes(file, exportText(model, *format, exportItems(lists), exportOptions(model)), &reason))
-        throw Stop{"Error al Exportar el Fichero «" + file + "»: " + reason + "."};
+        throw Stop{"Error al Exportar el Fichero " + quotedPath(file) + ": " + reason + "."};
 }
 
 // The files asked for, written as the window's save and export commands write them. The matrices file and the
@@ -212,10 +260,9 @@ void writeFiles(const SearchModel& model, const CliOptions& options, long long e
         exportTo(options.exportFile, model, options.exported);
 }
 
-} // namespace
-
-int runCli(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder, std::ostream& out,
-           std::ostream& err)
+// The run itself; runCli wraps it.
+int run(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder, std::ostream& out,
+        std::ostream& err)
 {
     const ParseResult parsed = parseArguments(arguments);
     if (!parsed.options) {
@@ -229,7 +276,7 @@ int runCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     try {
         SearchModel model;
-        loadCorpus(model, options, programFolder);
+        loadCorpus(model, options, programFolder, err);
         CliStatistics statistics(options, programFolder);
         statistics.prepare(model);
         const auto start = std::chrono::steady_clock::now();
@@ -238,6 +285,7 @@ int runCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         if (options.takeBack != 0)
             takeBack(model, options.takeBack);
         statistics.check(model);
+        checkOutputs(model, options);
         writeFiles(model, options, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
         if (options.format != Format::Texto) {
             printData(out, model, options);
@@ -257,6 +305,23 @@ int runCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         return 2;
     }
     return 0;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder, std::ostream& out,
+           std::ostream& err)
+{
+    // Whatever fails unforeseen ends the run with a message instead of an abort; the files are written last, after
+    // every search, so a run that fails before them leaves none.
+    try {
+        return run(arguments, programFolder, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "zelvor-cli: no hay memoria suficiente para esta ejecución.\n";
+    } catch (const std::exception& exception) {
+        err << "zelvor-cli: error inesperado: " << shownArgument(exception.what()) << '\n';
+    }
+    return 2;
 }
 
 } // namespace zelvor::cli

@@ -1,6 +1,7 @@
 #include "CliStatisticsOptions.h"
 
 #include "CliOptions.h"
+#include "ShownText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +31,7 @@ std::optional<int> parseInRange(const std::string& text, int first, int last)
 
 std::string refused(const std::string& option, const std::string& accepted, const std::string& value)
 {
-    return option + " admite " + accepted + ", no «" + value + "».";
+    return option + " admite " + accepted + ", no «" + shownArgument(value) + "».";
 }
 
 // The secondary terms left once the searches and --borrar are done, as far as the arguments tell.

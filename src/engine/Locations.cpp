@@ -18,26 +18,14 @@ int digitValue(char c)
 
 const char* const kNoLocation = "--------------- ----";
 
-// The nearest position at or before `from` that holds a digit, or 0 when there is none.
-int digitAtOrBefore(const Strand& strand, int from)
-{
-    for (int position = from; position >= 1; --position) {
-        if (isDigit(strand.at(position)))
-            return position;
-    }
-    return 0;
-}
-
 std::string twoDigits(int value)
 {
     return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-} // namespace
-
-std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter)
+// The location of the letter at `position` whose nearest digit before it is at `lastDigit` (0: none).
+std::optional<VerseLocation> locationEndingAt(const Strand& strand, int position, int lastDigit)
 {
-    const int lastDigit = digitAtOrBefore(strand, firstLetter ? position - 1 : position);
     if (lastDigit < 4)
         return std::nullopt;
     // The marker's four digits end at lastDigit.
@@ -49,6 +37,13 @@ std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bo
         return std::nullopt;
     return VerseLocation{strand.bookAt(position), digitValue(c1) * 10 + digitValue(c2),
                          digitValue(v1) * 10 + digitValue(v2)};
+}
+
+} // namespace
+
+std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter)
+{
+    return locationEndingAt(strand, position, strand.digitAtOrBefore(firstLetter ? position - 1 : position));
 }
 
 std::string locationText(const Strand& strand, int position, bool firstLetter)

@@ -23,7 +23,13 @@ struct VerseLocation
 // four-digit marker at or before it. `firstLetter` starts the backward scan for a digit at q - 1 (the first
 // letter of a term), otherwise at q itself. Nothing when the scan finds no digit, or when the four characters
 // that end at the digit found are not all digits (a marker cut short by the strand's start, or a stray digit).
+// Finds the digit through the strand's digit index (Strand::digitAtOrBefore), so a letter far from any marker
+// costs no more than one near one.
 std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter);
+
+// locateLetter as the straightforward backward scan, one position at a time, that the digit index must agree
+// with; it costs the distance to the nearest digit.
+std::optional<VerseLocation> locateLetterReference(const Strand& strand, int position, bool firstLetter);
 
 // The location text of the letter at position q: the 16-character book name and the four marker digits, or
 // "--------------- ----" when locateLetter finds nothing. `firstLetter` as for locateLetter.

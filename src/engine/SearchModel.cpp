@@ -5,6 +5,7 @@
 #include "Transform.h"
 
 #include <cassert>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -30,29 +31,35 @@ CorpusStatus SearchModel::loadCorpusFolder(const std::filesystem::path& programF
         setStrandText({});
         return created ? CorpusStatus::Created : CorpusStatus::Unreadable;
     }
-    if (!loadCorpusFile(file))
-        return CorpusStatus::Unreadable;
-    return m_strand->length() == 0 ? CorpusStatus::Empty : CorpusStatus::Loaded;
+    return loadCorpusFile(file);
 }
 
-bool SearchModel::loadCorpusFile(const std::filesystem::path& file)
+CorpusStatus SearchModel::loadCorpusFile(const std::filesystem::path& file)
 {
+    // A fifo would wait for a writer, a folder cannot be read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return CorpusStatus::Unreadable;
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
-        return false;
+        return CorpusStatus::Unreadable;
     const std::streamoff size = in.tellg();
     if (size < 0 || !in.seekg(0))
-        return false;
+        return CorpusStatus::Unreadable;
+    if (static_cast<std::uintmax_t>(size) > kCorpusFileMaxBytes)
+        return CorpusStatus::TooLarge;
+    // Exactly the size found: a file that grows meanwhile is read only that far.
     std::string text(static_cast<size_t>(size), '\0');
     if (!in.read(text.data(), size))
-        return false;
+        return CorpusStatus::Unreadable;
     setStrandText(std::move(text));
-    return true;
+    return m_strand->length() == 0 ? CorpusStatus::Empty : CorpusStatus::Loaded;
 }
 
 void SearchModel::setStrandText(std::string text)
 {
     assertNoSearchOpen();
+    assert(text.size() <= kCorpusFileMaxBytes);
     // The results keep the strand they were found in; a reload that changes nothing costs one string.
     if (text != m_strand->text())
         m_strand = std::make_shared<const Strand>(std::move(text));
@@ -123,23 +130,21 @@ int SearchModel::usedCharacters() const
     return static_cast<int>(trimmed(m_formDisplay).size());
 }
 
-namespace {
-
-// A year of 1..9999 written in decimal digits, optionally signed.
-bool isValidYear(const std::string& text)
+bool acceptedYear(std::string_view date)
 {
-    size_t digitsFrom = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    if (digitsFrom == text.size())
+    if (date.size() != 4)
         return false;
-    for (size_t i = digitsFrom; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
+    const bool signedYear = date[0] == '-' || date[0] == '+';
+    int value = 0;
+    for (size_t i = signedYear ? 1 : 0; i < date.size(); ++i) {
+        if (date[i] < '0' || date[i] > '9')
             return false;
+        value = value * 10 + (date[i] - '0');
     }
-    const int value = std::stoi(text);
+    if (date[0] == '-')
+        value = -value;
     return value >= 1 && value <= 9999;
 }
-
-} // namespace
 
 DateCheck SearchModel::setDate(std::string date)
 {
@@ -151,7 +156,7 @@ DateCheck SearchModel::setDate(std::string date)
     m_secondaryEnabled = m_date.size() == 4;
     if (m_secondaryEnabled) {
         check = DateCheck::Accepted;
-        if (!isValidYear(m_date)) {
+        if (!acceptedYear(m_date)) {
             check = DateCheck::OutOfRange;
             m_date.clear();
             m_secondaryEnabled = false;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvor {
@@ -33,7 +34,8 @@ enum class CorpusStatus
     Loaded,     // the file was read and is not empty
     Empty,      // the file exists and is empty
     Created,    // the file was missing; an empty one was created
-    Unreadable, // the file (or the data folder) could not be read or created
+    TooLarge,   // the file holds more than kCorpusFileMaxBytes bytes: it was not read
+    Unreadable, // the file (or the data folder) could not be read or created, or is no regular file
 };
 
 enum class DateCheck
@@ -42,6 +44,10 @@ enum class DateCheck
     Empty,
     OutOfRange
 };
+
+// The year check of the date box: exactly four characters holding a year of 1..9999 in decimal digits, signed or
+// not ("0305", "+305"). SearchModel::setDate accepts these and refuses every other four characters.
+bool acceptedYear(std::string_view date);
 
 // Everything one run of the program holds: the strand, the term entry and settings, and every result of the
 // primary and secondary searches, kept as values; Formats.h and ResultTexts.h make their texts.
@@ -58,9 +64,11 @@ public:
     // --- Corpus ---------------------------------------------------------------------------------------------
     // Loads `programFolder`/Datos/Biblia.Toh, creating the folder and an empty file when they are missing.
     CorpusStatus loadCorpusFolder(const std::filesystem::path& programFolder);
-    // Loads a corpus file without creating anything. Returns false (and leaves the strand unchanged) when the
-    // file cannot be read.
-    bool loadCorpusFile(const std::filesystem::path& file);
+    // Loads a corpus file without creating anything: Loaded or Empty. A file over kCorpusFileMaxBytes is
+    // TooLarge from its size, before any of it is read; one that is no regular file, or cannot be read, is
+    // Unreadable. Either leaves the strand unchanged.
+    CorpusStatus loadCorpusFile(const std::filesystem::path& file);
+    // Precondition: `text` holds at most kCorpusFileMaxBytes characters.
     void setStrandText(std::string text);
     const Strand& strand() const { return *m_strand; }
 

@@ -1,6 +1,7 @@
 #include "Strand.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 namespace zelvor {
@@ -58,7 +59,9 @@ const char* bookName(int book)
 
 Strand::Strand(std::string text) : m_text(std::move(text))
 {
+    assert(m_text.size() <= kCorpusFileMaxBytes);
     deriveBookStarts();
+    indexDigits();
 }
 
 void Strand::deriveBookStarts()
@@ -71,6 +74,39 @@ void Strand::deriveBookStarts()
     } else {
         m_bookStarts = fixedBookStarts();
     }
+}
+
+void Strand::indexDigits()
+{
+    const size_t block = static_cast<size_t>(kDigitBlock);
+    m_lastDigitThrough.assign((m_text.size() + block - 1) / block, 0);
+    int lastDigit = 0;
+    int run = 0;
+    for (size_t i = 0; i < m_text.size(); ++i) {
+        if (isDigit(m_text[i])) {
+            lastDigit = static_cast<int>(i) + 1;
+            if (++run == 4)
+                m_hasMarkers = true;
+        } else {
+            run = 0;
+        }
+        if ((i + 1) % block == 0 || i + 1 == m_text.size())
+            m_lastDigitThrough[i / block] = lastDigit;
+    }
+}
+
+int Strand::digitAtOrBefore(int position) const
+{
+    position = std::min(position, length());
+    if (position < 1)
+        return 0;
+    // Within the block of `position`, then from the index entry of the block before it.
+    const int block = (position - 1) / kDigitBlock;
+    for (int p = position; p > block * kDigitBlock; --p) {
+        if (isDigit(m_text[static_cast<size_t>(p - 1)]))
+            return p;
+    }
+    return block == 0 ? 0 : m_lastDigitThrough[static_cast<size_t>(block - 1)];
 }
 
 int Strand::bookAt(int position) const

@@ -1,17 +1,28 @@
 #pragma once
 
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvor {
 
+// The longest strand the program takes, and so the largest corpus file it reads. Positions, skips and lengths
+// are int in the searches and the location lookup; with N at most 256 MiB the largest sum they form stays far
+// below INT_MAX: the progress of both passes of a search (2·N + 2), the last letter of a 20-letter term
+// (p + 19·d, with d below 25000) and the rows of a matrix (p ± 24·d).
+inline constexpr std::size_t kCorpusFileMaxBytes = std::size_t{256} << 20;
+static_assert(2 * kCorpusFileMaxBytes + 24 * 25000 < static_cast<std::size_t>(INT_MAX));
+
 // The corpus as one string of single-byte characters, addressed by 1-based position, with the book each
-// position belongs to.
+// position belongs to and an index of its digits for the location lookup.
 class Strand
 {
 public:
     Strand() = default;
+    // Precondition: `text` holds at most kCorpusFileMaxBytes characters.
     explicit Strand(std::string text);
 
     // The whole text; position p is text()[p - 1].
@@ -31,12 +42,26 @@ public:
     const std::array<int, 5>& bookStarts() const { return m_bookStarts; }
     bool booksFromMarkers() const { return m_booksFromMarkers; }
 
+    // The nearest position at or before `position` that holds a digit "0".."9", or 0 when there is none (a
+    // position past N is taken as N). Reads at most one block of kDigitBlock characters, then the index.
+    int digitAtOrBefore(int position) const;
+    // Whether the strand holds a verse marker at all: four digits in a row.
+    bool hasMarkers() const { return m_hasMarkers; }
+
+    // The positions of one entry of the digit index.
+    static constexpr int kDigitBlock = 256;
+
 private:
     void deriveBookStarts();
+    void indexDigits();
 
     std::string m_text;
     std::array<int, 5> m_bookStarts{};
     bool m_booksFromMarkers = false;
+    // Entry b: the last digit at or before the end of block b (positions b·kDigitBlock + 1 .. (b + 1)·kDigitBlock),
+    // 0 when there is none. N / 256 entries whatever the text holds.
+    std::vector<int> m_lastDigitThrough;
+    bool m_hasMarkers = false;
 };
 
 // The 16-character book name shown in location lines ("Génesis ....... " and so on, Windows-1252).

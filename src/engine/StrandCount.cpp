@@ -23,6 +23,12 @@ constexpr std::array<int, 256> kIndexOf = makeIndexTable();
 
 } // namespace
 
+int uncountedCharacters(std::string_view strand)
+{
+    return static_cast<int>(std::count_if(
+        strand.begin(), strand.end(), [](char c) { return kIndexOf[static_cast<unsigned char>(c)] == kNotCounted; }));
+}
+
 StrandCount::StrandCount(std::string_view strand) : m_strand(strand), m_end(static_cast<int>(strand.size())) {}
 
 void StrandCount::countNext(int characters)

@@ -44,4 +44,9 @@ private:
     int m_end = 0;
 };
 
+// How many characters of `strand` are none of the 37 StrandCount counts: upper case, accents, blanks, line
+// breaks, or the bytes of a file that is no corpus at all. The searches never find them, yet they count in
+// every distance.
+int uncountedCharacters(std::string_view strand);
+
 } // namespace zelvor

@@ -88,8 +88,18 @@ char acceptedEntryKey(char key)
 
 bool isEntryText(std::string_view typed)
 {
+    // A discarded key gives '\0', which must not pass for a NUL byte either.
     for (char c : typed) {
-        if (c == kEnye || acceptedEntryKey(c) != c)
+        if (c == kEnye || c == '\0' || acceptedEntryKey(c) != c)
+            return false;
+    }
+    return true;
+}
+
+bool isFormText(std::string_view form)
+{
+    for (char c : form) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == kEnye))
             return false;
     }
     return true;

@@ -17,6 +17,8 @@ inline constexpr char kEnyeUpper = '\xD1'; // Ñ
 char acceptedEntryKey(char key);
 // True when every character of `typed` is one the entry holds (A..Z, Ñ, 0..9).
 bool isEntryText(std::string_view typed);
+// True when every character of `form` is one a search form made by Crea_Tipo can hold (a..z, ñ, 0..9).
+bool isFormText(std::string_view form);
 
 // Lower case as the search form field keeps it: A..Z and the accented capitals of the code page.
 std::string lowerCase(std::string_view text);

@@ -1,6 +1,7 @@
 #include "MatricesFile.h"
 
 #include "Formats.h"
+#include "Transform.h"
 
 namespace zelvor {
 
@@ -16,8 +17,8 @@ int digitAt(const std::string& line, size_t position)
     return line[position - 1] - '0';
 }
 
-// The reason a record cannot be replayed, or empty when it can.
-std::string recordProblem(const std::string& line)
+// The reason a record's layout cannot be read, or empty when it can.
+std::string layoutProblem(const std::string& line)
 {
     if (line.size() < 53)
         return "el registro tiene " + std::to_string(line.size()) + " caracteres y necesita al menos 53";
@@ -41,6 +42,35 @@ std::string field(const std::string& line, size_t from, size_t to)
     return from <= line.size() ? line.substr(from - 1, to - from + 1) : std::string();
 }
 
+// The form the replay searches: a primary record derives it from its term and type, as choosing the type does; a
+// secondary one searches its form field.
+std::string searchedForm(const SearchRecord& record, bool primary)
+{
+    return primary ? Crea_Tipo(record.typedTerm, record.type) : record.searchForm;
+}
+
+// The reason the fields of a record whose layout is sound would make the replay do what the program cannot: search
+// bytes no entry holds, a date the date box refuses, or a form too short to search. Empty when there is none.
+std::string fieldProblem(const SearchRecord& record, bool primary)
+{
+    if (!isEntryText(record.typedTerm))
+        return "el t\xE9rmino (posiciones 5 a 24) tiene caracteres que la entrada no admite (solo A-Z, \xD1 y cifras)";
+    if (!isFormText(record.searchForm))
+        return "la forma de b\xFAsqueda (posiciones 25 a 44) tiene caracteres que ninguna transformaci\xF3n da "
+               "(solo a-z, \xF1 y cifras)";
+    if (record.dateSearch() && !acceptedYear(record.date))
+        return "la fecha (posiciones 45 a 48) no es 0000 ni un a\xF1o de 1 a 9999";
+    const std::string form = searchedForm(record, primary);
+    if (form.size() < static_cast<size_t>(kMinFormLength))
+        return "la forma a buscar, \xAB" + form + "\xBB, tiene menos de 3 caracteres";
+    return {};
+}
+
+bool startsWithByteOrderMark(const std::vector<std::string>& lines)
+{
+    return !lines.empty() && lines.front().starts_with("\xEF\xBB\xBF");
+}
+
 } // namespace
 
 std::string MatricesFileCheck::message() const
@@ -50,12 +80,18 @@ std::string MatricesFileCheck::message() const
 
 MatricesFileCheck checkMatricesFile(const std::vector<std::string>& lines)
 {
+    if (startsWithByteOrderMark(lines))
+        return {false, 1,
+                "el fichero empieza con la marca de orden de bytes de UTF-8 (BOM), que desplaza cada campo; "
+                "gu\xE1rdelo como texto Windows-1252 (ANSI)"};
     bool anyRecord = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (isBlank(lines[i]))
             continue;
         anyRecord = true;
-        const std::string problem = recordProblem(lines[i]);
+        std::string problem = layoutProblem(lines[i]);
+        if (problem.empty())
+            problem = fieldProblem(parseSearchRecord(lines[i]), i == 0);
         if (!problem.empty())
             return {false, static_cast<int>(i + 1), problem};
     }
@@ -88,6 +124,15 @@ std::vector<ReplayStep> replaySteps(const std::vector<std::string>& lines)
     return steps;
 }
 
+MatricesFileCheck checkReplayStep(const SearchModel& model, const ReplayStep& step)
+{
+    if (step.primary || model.slot(1).occupied())
+        return {};
+    return {false, step.lineNumber,
+            "no hay coincidencias de una b\xFAsqueda primaria en las que hacer esta b\xFAsqueda secundaria; la carga "
+            "se detiene aqu\xED"};
+}
+
 RunReport replayStep(SearchModel& model, const ReplayStep& step, SearchProgress* progress)
 {
     model.selectRecord(step.record, step.primary);
@@ -99,6 +144,9 @@ ReplayReport replayMatricesFile(SearchModel& model, const std::vector<ReplayStep
     ReplayReport report;
     model.clearForReplay();
     for (const ReplayStep& step : steps) {
+        report.stop = checkReplayStep(model, step);
+        if (!report.stop.valid)
+            break;
         const RunReport run = replayStep(model, step, progress);
         report.searches += run.rejected ? 0 : 1;
         report.capped += run.capped ? 1 : 0;

@@ -20,7 +20,12 @@ struct MatricesFileCheck
 };
 
 // Checks every non-blank record: at least 53 characters, positions 49 to 53 decimal digits, and each index
-// within its box: rule 0-2, distance 00-42, direction 0-2, type 0-4. A file without any record is refused too.
+// within its box: rule 0-2, distance 00-42, direction 0-2, type 0-4; the term (without surrounding blanks) only
+// what the term entry holds (A..Z, Ñ, 0..9), the search form only what a transformation makes (a..z, ñ, 0..9);
+// the date "0000" or a year the date box accepts (acceptedYear); and the form the replay would search at least 3
+// characters long: for the primary record (line 1) its term under its type, for the others the form field. A file
+// that starts with a UTF-8 byte-order mark is refused (every field would be read three places off), and so is a
+// file without any record.
 MatricesFileCheck checkMatricesFile(const std::vector<std::string>& lines);
 
 // One search of a matrices file: line 1, when not blank, is the primary search; every later non-blank line a
@@ -43,13 +48,20 @@ struct ReplayReport
     int searches = 0; // searches run
     int capped = 0;   // of which stopped at 5000
     bool cancelled = false;
+    MatricesFileCheck stop; // not valid when the replay stopped at a step that could not run (checkReplayStep)
 };
 
+// Whether `step` may run on `model` as it stands, as the program would let it: a secondary search needs a primary
+// search that found hits (the program disables the secondary search otherwise). Valid when it may; otherwise the
+// step's line and the reason, in Spanish. The replay stops at such a step.
+MatricesFileCheck checkReplayStep(const SearchModel& model, const ReplayStep& step);
+
 // Runs one search of a matrices file on the model: selects its record and runs it. Each search writes its own
-// record again, so a file written by this program rebuilds the same record list.
+// record again, so a file written by this program rebuilds the same record list. Precondition: checkReplayStep
+// allows the step.
 RunReport replayStep(SearchModel& model, const ReplayStep& step, SearchProgress* progress);
-// Replays a checked file's searches one after another, after forgetting the searched forms and records. A cancel
-// ends the current search and the replay.
+// Replays a checked file's searches one after another, after forgetting the searched forms and records, and stops
+// before a step checkReplayStep refuses (ReplayReport::stop). A cancel ends the current search and the replay.
 ReplayReport replayMatricesFile(SearchModel& model, const std::vector<ReplayStep>& steps, SearchProgress* progress);
 
 } // namespace zelvor

@@ -15,9 +15,6 @@ namespace zelvor {
 // 600 bytes); 1 MiB leaves room for files padded by other tools and editors, yet keeps a hostile file's line
 // split (one string per line) to a few tens of megabytes.
 inline constexpr std::uintmax_t kMatricesFileMaxBytes = std::uintmax_t{1} << 20;
-// The largest corpus read: the shipped corpus is under 1 MiB and positions in it are int, so 256 MiB is far
-// beyond any real one and still well inside the memory of the machines the program runs on.
-inline constexpr std::uintmax_t kCorpusFileMaxBytes = std::uintmax_t{256} << 20;
 
 // Writes `lines` (Windows-1252) with CR LF after each, as writeFileSafely does (FileWriter.h): symbolic links
 // followed, only regular files replaced, the old contents kept whole when anything fails. Returns Ok or the

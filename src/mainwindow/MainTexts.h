@@ -18,6 +18,8 @@ inline const QString kDataFileCreated = QStringLiteral("El Fichero * Biblia.Toh 
 inline const QString kErrorPanel = QStringLiteral("Error en el Fichero de Datos.");
 inline const QString kEmptyPanel = QStringLiteral("Fichero * Biblia.Toh * Vacio.");
 inline const QString kUnreadable = QStringLiteral("No se puede leer ni crear el fichero de datos: ");
+inline const QString kDataFileTooLarge =
+    QStringLiteral("El Fichero * Biblia.Toh * tiene más de %1 MiB: no se carga. Revise Directorio. ");
 
 inline const QString kFormTooShort = QStringLiteral("Caracteres NO Permitidos en la Búsqueda ");
 inline const QString kCapped = QStringLiteral("Se Aborta el Proceso ... más de 5.000 Coincidencias.  ");

@@ -1,5 +1,6 @@
 #include "SearchCommands.h"
 
+#include "Cp1252Text.h"
 #include "Formats.h"
 #include "MainTexts.h"
 #include "Notices.h"
@@ -243,12 +244,18 @@ void SearchCommands::replay(std::vector<zelvor::ReplayStep> steps, const QString
 }
 
 // Selects the next record of the file and starts its search; searches the record's form refuses are passed over.
+// A secondary search the program would not allow ends the replay with an error box, as after the last search run.
 // Returns false when no search is left.
 bool SearchCommands::startNextReplayStep()
 {
     while (!m_replaySteps.empty()) {
         const zelvor::ReplayStep step = m_replaySteps.front();
         m_replaySteps.pop_front();
+        if (const zelvor::MatricesFileCheck refused = zelvor::checkReplayStep(m_model, step); !refused.valid) {
+            m_primary = true; // the last search run, if any, was the primary search that found nothing
+            Notices::showError(m_window, MainTexts::kErrorCaption, Cp1252Text::toQt(refused.message()));
+            return false;
+        }
         m_model.selectRecord(step.record, step.primary);
         if (step.primary) {
             if (std::optional<zelvor::PrimaryJob> job = m_model.openPrimary(step.record.notJoined)) {

@@ -223,6 +223,10 @@ void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
         // A file that has been filled since the last load no longer deserves the error panel.
         m_c.PError->hide();
         break;
+    case zelvor::CorpusStatus::TooLarge:
+        Notices::showError(this, MainTexts::kErrorCaption,
+                           MainTexts::kDataFileTooLarge.arg(zelvor::kCorpusFileMaxBytes >> 20));
+        break;
     case zelvor::CorpusStatus::Unreadable:
         break;
     }

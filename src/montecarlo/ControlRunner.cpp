@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -36,6 +37,7 @@ public:
     ControlRunResult run();
 
 private:
+    std::vector<std::thread> startWorkers();
     void work(int worker);
     std::optional<int> claim(int worker);
     void record(int worker, int run, std::optional<double> value);
@@ -64,6 +66,7 @@ private:
     std::vector<int> m_current; // the run each worker is making, -1 between runs
     std::vector<SearchProgress> m_workerProgress;
     int m_active;
+    std::exception_ptr m_failure; // the first exception of a worker
 };
 
 ControlRunResult Coordinator::run()
@@ -72,17 +75,36 @@ ControlRunResult Coordinator::run()
         m_progress->maximum.store(m_settings.runs, std::memory_order_relaxed);
         m_progress->report(0, 0);
     }
-    std::vector<std::thread> pool;
-    pool.reserve(m_workerProgress.size());
-    for (size_t worker = 0; worker < m_workerProgress.size(); ++worker)
-        pool.emplace_back([this, worker] { work(static_cast<int>(worker)); });
+    std::vector<std::thread> pool = startWorkers();
     {
         std::unique_lock<std::mutex> lock(m_lock);
         watchCancel(lock);
     }
     for (std::thread& thread : pool)
         thread.join();
+    if (m_failure)
+        std::rethrow_exception(m_failure);
     return result();
+}
+
+// One worker per thread the system starts; the runs of a worker it cannot start are shared by the others. None at
+// all ends the call with the reason.
+std::vector<std::thread> Coordinator::startWorkers()
+{
+    std::vector<std::thread> pool;
+    pool.reserve(m_workerProgress.size());
+    for (size_t worker = 0; worker < m_workerProgress.size(); ++worker) {
+        try {
+            pool.emplace_back([this, worker] { work(static_cast<int>(worker)); });
+        } catch (...) {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_active -= static_cast<int>(m_workerProgress.size() - worker);
+            if (pool.empty())
+                throw;
+            break;
+        }
+    }
+    return pool;
 }
 
 // Waits for the workers to finish, watching for a cancel of the caller's meanwhile.
@@ -103,14 +125,24 @@ void Coordinator::noticeCancel()
     }
 }
 
+// An exception of a worker (running out of memory, above all) cancels every run and is rethrown by run() once
+// all workers have ended.
 void Coordinator::work(int worker)
 {
-    ControlShuffler shuffler(m_source);
-    SearchProgress& own = m_workerProgress[static_cast<size_t>(worker)];
-    while (const std::optional<int> run = claim(worker)) {
-        const std::string_view text = shuffler.make(m_settings.seed, static_cast<uint64_t>(*run));
-        const std::optional<double> value = m_statistic(ControlSample{text, *run, worker, &own});
-        record(worker, *run, value);
+    try {
+        ControlShuffler shuffler(m_source);
+        SearchProgress& own = m_workerProgress[static_cast<size_t>(worker)];
+        while (const std::optional<int> run = claim(worker)) {
+            const std::string_view text = shuffler.make(m_settings.seed, static_cast<uint64_t>(*run));
+            const std::optional<double> value = m_statistic(ControlSample{text, *run, worker, &own});
+            record(worker, *run, value);
+        }
+    } catch (...) {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_failure)
+            m_failure = std::current_exception();
+        m_cancelled = true;
+        cancelFrom(0);
     }
     const std::lock_guard<std::mutex> guard(m_lock);
     --m_active;

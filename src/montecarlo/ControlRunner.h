@@ -68,6 +68,10 @@ struct ControlRunResult
 // 20 ms, so the runner returns within 0.2 s when the statistic polls its sample's progress (the engine's searches
 // do, once per start position) or takes less than that per run. Runs that the result does not need (after the
 // stopping run, after a failed run) are cancelled the same way.
+//
+// An exception thrown while making a text or computing a statistic (running out of memory, above all) cancels every
+// run and is rethrown here once every worker has ended; a worker the system cannot start leaves its runs to the
+// others.
 ControlRunResult runControls(const ControlSource& source, const ControlRunSettings& settings,
                              const ControlStatistic& statistic, SearchProgress* progress);
 

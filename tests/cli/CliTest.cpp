@@ -1,12 +1,18 @@
 #include "CliRun.h"
 #include "PrimarySearch.h"
 #include "SearchModel.h"
+#include "Strand.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace zelvor::cli {
 
@@ -88,14 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"MOISES", "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
                                  "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
                                  "AAA",    "--secundaria", "AAA", "--secundaria", "AAA", "--secundaria",
-                                 "AAA",    "--secundaria", "AAA"}));
+                                 "AAA",    "--secundaria", "AAA"},
+        // Former bug: an empty file name wrote nothing and the run ended with 0.
+        std::vector<std::string>{"MOISES", "--guardar", ""}, std::vector<std::string>{"MOISES", "--informe", ""},
+        std::vector<std::string>{"MOISES", "--exportar", ""}, std::vector<std::string>{"MOISES", "--registro", ""},
+        std::vector<std::string>{"--corpus", "", "MOISES"}, std::vector<std::string>{"--cargar", ""}));
 
 TEST(Cli, ListsTheHitsOfBothPassesInTheSearchOrder)
 {
     const CliRun run = cli({"MOISES", "--distancia", "1000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     SearchModel model;
-    ASSERT_TRUE(model.loadCorpusFile(testFolder() / "Datos" / "Biblia.Toh"));
+    ASSERT_EQ(model.loadCorpusFile(testFolder() / "Datos" / "Biblia.Toh"), CorpusStatus::Loaded);
     const PrimaryResult expected =
         primarySearchReference({model.strand().text(), "moises", 1000, Direction::Completa}, nullptr);
     const std::vector<std::string> printed = lines(run.out);
@@ -300,6 +310,180 @@ TEST_F(CliFiles, ChecksEveryOptionBeforeWritingAnything)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
     }
 }
+
+// What the searches must have for --mostrar is checked once they are done, before any file and any output.
+TEST_F(CliFiles, RefusesWhatTheSearchesDoNotHaveBeforeWritingAnything)
+{
+    const std::vector<std::string> everyFile = {"--guardar",  path("a.amtz"), "--informe",  path("i.txt"),
+                                                "--exportar", path("x.json"), "--registro", path("r.jsonl"),
+                                                "--mostrar",  "lista",        "--mostrar",  "resumen"};
+    // Former bug: a matrix the list does not have was refused only after the files were written. The take-back
+    // leaves slots 1 and 2.
+    for (const char* asked : {"matriz:99999", "matriz:151", "registros:3", "registros:10"}) {
+        std::vector<std::string> arguments = formatRun({"--mostrar", asked});
+        arguments.insert(arguments.end(), everyFile.begin(), everyFile.end());
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
+    }
+    EXPECT_EQ(cli(formatRun({"--mostrar", "matriz:99999"})).err,
+              "zelvor-cli: No existe la matriz 99999: la lista tiene 150.\n");
+    EXPECT_EQ(cli(formatRun({"--mostrar", "registros:3"})).err,
+              "zelvor-cli: No existe la lista de registros 3: ninguna búsqueda ocupa la casilla 3.\n");
+}
+
+// A term list is there once a search took its slot, even when it found nothing.
+TEST(Cli, ShowsTheEmptyListOfATermThatFoundNothing)
+{
+    const CliRun run = cli({"MOISES", "--distancia", "100", "--secundaria", "XZXZX", "--mostrar", "registros:2"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+struct CorpusCase
+{
+    const char* name;
+    std::string bytes;
+    int exitCode;
+    const char* message; // in the one line stderr holds; empty: nothing on stderr
+};
+
+void PrintTo(const CorpusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CliCorpus : public CliFiles, public ::testing::WithParamInterface<CorpusCase>
+{};
+
+// The window shows an empty corpus; the command line says so on stderr, and warns of what it searches all the same.
+TEST_P(CliCorpus, SaysWhatIsWrongWithTheCorpus)
+{
+    const CorpusCase& c = GetParam();
+    ASSERT_TRUE(writeBytes(path("corpus.toh"), c.bytes, nullptr));
+    const CliRun run = cli({"--corpus", path("corpus.toh"), "ABC", "--distancia", "10", "--guardar", path("a.amtz")});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(std::filesystem::exists(path("a.amtz")), c.exitCode == 0);
+    if (std::string(c.message).empty()) {
+        EXPECT_EQ(run.err, "");
+        return;
+    }
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zelvor-cli: ")) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliCorpus,
+    ::testing::Values(CorpusCase{"Sound", "0101abcxyz0102abc", 0, ""}, CorpusCase{"Empty", "", 2, "está vacío"},
+                      CorpusCase{"NoMarkers", "xxabcabcxx12", 0, "aviso: el corpus «"},
+                      CorpusCase{"ForeignCharacters", "0101abc Abc\r\n", 0, "tiene 4 caracteres que no son letras"}),
+    [](const ::testing::TestParamInfo<CorpusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CliFiles, SaysWhyTheCorpusCannotBeRead)
+{
+    // Sparse: nothing of it is written, and it is refused from its size.
+    std::ofstream(path("grande.toh")).flush();
+    std::filesystem::resize_file(path("grande.toh"), kCorpusFileMaxBytes + 1);
+    std::filesystem::create_directory(path("carpeta.toh"));
+    for (const auto& [file, reason] :
+         {std::pair{path("grande.toh"), "el fichero es demasiado grande (más de 256 MiB)."},
+          std::pair{path("carpeta.toh"), "no es un fichero corriente, sino una carpeta."},
+          std::pair{path("no-existe.toh"), "el fichero no existe."}}) {
+        const CliRun run = cli({"--corpus", file, "ABC", "--guardar", path("a.amtz")});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "zelvor-cli: No se puede leer el corpus «" + file + "»: " + reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(path("a.amtz")));
+    }
+    // A name with control characters is quoted harmlessly.
+    const CliRun run = cli({"--corpus", path("\x1B[2J.toh"), "ABC"});
+    EXPECT_NE(run.err.find("\\x1B[2J.toh»"), std::string::npos) << run.err;
+}
+
+// Former bug: running out of memory ended zelvor-cli with an uncaught std::bad_alloc, an abort instead of a message.
+TEST_F(CliFiles, RunningOutOfMemoryEndsWithAMessageAndWritesNothing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows";
+#endif
+    // A corpus within the bound that the run cannot hold under the limit set below.
+    std::ofstream(path("grande.toh")).flush();
+    std::filesystem::resize_file(path("grande.toh"), 200 << 20);
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(output[0]);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+        const rlimit bound{limit, limit};
+        ::setrlimit(RLIMIT_AS, &bound);
+        const CliRun run = cli({"--corpus", path("grande.toh"), "ABC", "--guardar", path("a.amtz")});
+        const std::string report = std::to_string(run.exitCode) + " " + run.err;
+        [[maybe_unused]] const ssize_t written = ::write(output[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(output[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(got));
+    ::close(output[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not end by itself";
+    EXPECT_EQ(report, "2 zelvor-cli: no hay memoria suficiente para esta ejecución.\n");
+    EXPECT_FALSE(std::filesystem::exists(path("a.amtz")));
+}
+
+struct ReplayRefusal
+{
+    const char* name;
+    std::string bytes; // of the matrices file
+    const char* message;
+};
+
+void PrintTo(const ReplayRefusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CliReplayRefusal : public CliFiles, public ::testing::WithParamInterface<ReplayRefusal>
+{};
+
+TEST_P(CliReplayRefusal, EndsTheRunBeforeAnythingIsWrittenOrPrinted)
+{
+    ASSERT_TRUE(writeBytes(path("f.amtz"), GetParam().bytes, nullptr));
+    const CliRun run = cli({"--cargar", path("f.amtz"), "--guardar", path("out.amtz"), "--mostrar", "resumen"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path("out.amtz")));
+}
+
+const std::string kMoisesRecord = "01SIMOISES              moises              000012720N\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliReplayRefusal,
+    ::testing::Values(
+        // Former bug: 200 MB of line feeds ended the program with an uncaught allocation failure.
+        ReplayRefusal{"TooLarge", std::string((1 << 20) + 1, '\n'),
+                      "»: el fichero es demasiado grande (más de 1 MiB)."},
+        ReplayRefusal{"ByteOrderMark", "\xEF\xBB\xBF" + kMoisesRecord, "Línea 1: el fichero empieza con la marca"},
+        ReplayRefusal{"EscapesInTheTerm", "01SIMOI\x1B[2J             moises              000012720N\r\n",
+                      "Línea 1: el término (posiciones 5 a 24) tiene caracteres"},
+        ReplayRefusal{"ShortForm", kMoisesRecord + "01SI                    ab                  000012720N\r\n",
+                      "Línea 2: la forma a buscar, «ab», tiene menos de 3 caracteres."},
+        // Former bug: the secondary searches went on after a primary search without hits, where the program stops.
+        ReplayRefusal{"SecondaryAfterNoHit",
+                      "01SIQQQQQ               qqqqq               000010010N\r\n" + kMoisesRecord,
+                      "Línea 2: no hay coincidencias de una búsqueda primaria"}),
+    [](const ::testing::TestParamInfo<ReplayRefusal>& info) { return std::string(info.param.name); });
 
 TEST(Cli, ShowsItsUsage)
 {

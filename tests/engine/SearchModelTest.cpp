@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace zelvor {
 
@@ -352,6 +356,9 @@ TEST_P(DateTest, ChecksTheYear)
 INSTANTIATE_TEST_SUITE_P(Table, DateTest,
                          ::testing::Values(DateCase{"1948", DateCheck::Accepted, "1948", true},
                                            DateCase{"-123", DateCheck::OutOfRange, "", false},
+                                           DateCase{"+123", DateCheck::Accepted, "+123", true},
+                                           DateCase{" 123", DateCheck::OutOfRange, "", false},
+                                           DateCase{"-000", DateCheck::OutOfRange, "", false},
                                            DateCase{"0000", DateCheck::OutOfRange, "", false},
                                            DateCase{"19a8", DateCheck::OutOfRange, "", false},
                                            DateCase{"194", DateCheck::Empty, "", false},
@@ -398,10 +405,107 @@ TEST(ModelCorpus, AMissingCorpusIsCreatedEmpty)
     std::filesystem::remove_all(folder);
 }
 
+// A folder of its own for the corpus files of one test, removed afterwards.
+class CorpusFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zelvor-corpus-" + std::to_string(::getpid()));
+};
+
+struct CorpusFileCase
+{
+    const char* name;
+    std::uintmax_t size; // of a file of zeros; kFolder for a folder in its place
+    CorpusStatus status;
+};
+
+constexpr std::uintmax_t kFolder = UINTMAX_MAX;
+
+void PrintTo(const CorpusFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CorpusFileStatusTest : public CorpusFileTest, public ::testing::WithParamInterface<CorpusFileCase>
+{};
+
+// A refused file leaves the strand the model had.
+TEST_P(CorpusFileStatusTest, SaysWhatTheFileGaveAndKeepsTheStrandOtherwise)
+{
+    const CorpusFileCase& c = GetParam();
+    const std::filesystem::path file = folder / "Biblia.Toh";
+    if (c.size == kFolder) {
+        std::filesystem::create_directory(file);
+    } else {
+        std::ofstream(file, std::ios::binary).flush();
+        std::filesystem::resize_file(file, c.size); // sparse: nothing of it is written
+    }
+    SearchModel model;
+    model.setStrandText("0101abc");
+    EXPECT_EQ(model.loadCorpusFile(file), c.status);
+    EXPECT_EQ(model.strand().length(),
+              c.status == CorpusStatus::Loaded || c.status == CorpusStatus::Empty ? static_cast<int>(c.size) : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorpusFileStatusTest,
+    ::testing::Values(CorpusFileCase{"Small", 100, CorpusStatus::Loaded},
+                      CorpusFileCase{"Empty", 0, CorpusStatus::Empty},
+                      // Former bug: a corpus over 2 GiB wrapped the strand's int length, and searches found nothing.
+                      CorpusFileCase{"OneByteOverTheBound", kCorpusFileMaxBytes + 1, CorpusStatus::TooLarge},
+                      CorpusFileCase{"FarOverTheBound", std::uintmax_t{3} << 30, CorpusStatus::TooLarge},
+                      CorpusFileCase{"AFolder", kFolder, CorpusStatus::Unreadable}),
+    [](const ::testing::TestParamInfo<CorpusFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CorpusFileTest, AMissingFileIsUnreadable)
+{
+    SearchModel model;
+    EXPECT_EQ(model.loadCorpusFile(folder / "no-existe.toh"), CorpusStatus::Unreadable);
+}
+
+// A corpus of exactly the largest size: its length, the progress of both passes, the positions of hits that end on
+// its last letter at the largest skip, their matrices and their locations stay in int range.
+TEST_F(CorpusFileTest, ACorpusOfTheLargestSizeIsSearchedToItsLastLetter)
+{
+    const int n = static_cast<int>(kCorpusFileMaxBytes);
+    const int far = n - 2 * 24999;
+    const std::filesystem::path file = folder / "Biblia.Toh";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "0101";
+        out.seekp(far - 1) << 'a';
+        out.seekp(far + 24999 - 1) << 'b';
+        out.seekp(n - 3) << "abc";
+    }
+    SearchModel model;
+    ASSERT_EQ(model.loadCorpusFile(file), CorpusStatus::Loaded);
+    ASSERT_EQ(model.strand().length(), n);
+    model.setDistanceIndex(distanceIndex(25000));
+    model.setTypedTerm("ABC");
+    const std::optional<PrimaryJob> job = model.openPrimary(false);
+    ASSERT_TRUE(job);
+    SearchProgress progress;
+    const PrimaryResult result = job->run(&progress);
+    EXPECT_EQ(progress.maximum.load(), 2 * n);
+    EXPECT_EQ(model.closePrimary(*job, result).found, 2);
+    EXPECT_EQ(model.primaryHits(), (std::vector<Hit>{{false, far, 24999}, {false, n - 2, 1}}));
+    EXPECT_EQ(model.matrixText(0).size(), 1400u);
+    EXPECT_EQ(model.matrixText(0)[kCentreColumn + 56 * rowsAbove(3)], 'a');
+    for (const std::string& line : locationLines(model)) {
+        if (line.starts_with("Matriz")) {
+            EXPECT_TRUE(line.ends_with("Deuteronomio .. 0101")) << line;
+        }
+    }
+}
+
 TEST(ModelCorpus, TheShippedCorpusFindsMoises)
 {
     SearchModel model;
-    ASSERT_TRUE(model.loadCorpusFile(ZELVOR_CORPUS_FILE));
+    ASSERT_EQ(model.loadCorpusFile(ZELVOR_CORPUS_FILE), CorpusStatus::Loaded);
     model.setDistanceIndex(distanceIndex(10));
     model.setTypedTerm("MOISES");
     const RunReport report = model.runPrimary(false, nullptr);

@@ -54,6 +54,8 @@ TEST_P(CountedCharactersTest, CountsOnlyTheCountedCharacters)
     EXPECT_EQ(count.digits(), GetParam().digits);
     EXPECT_EQ(count.total(), GetParam().letters + GetParam().digits);
     EXPECT_TRUE(count.finished());
+    EXPECT_EQ(uncountedCharacters(GetParam().strand),
+              static_cast<int>(GetParam().strand.size()) - GetParam().letters - GetParam().digits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountedCharactersTest,
@@ -64,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CountedCharactersTest,
                                                      "\xE1\xE9\xED\xF3\xFA\xD1"
                                                      "aei",
                                                      3, 0},
-                                           CountCase{"SpacesAndSigns", "a b, c.", 3, 0}, CountCase{"Empty", "", 0, 0}),
+                                           CountCase{"SpacesAndSigns", "a b, c.", 3, 0},
+                                           CountCase{"BinaryBytes",
+                                                     std::string("\x7F"
+                                                                 "ELF\0\xFF\r\n1a",
+                                                                 10),
+                                                     1, 1},
+                                           CountCase{"Empty", "", 0, 0}),
                          [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
 TEST(StrandCount, EachCharacterHasItsOwnCounter)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 
 namespace zelvor {
 
@@ -154,5 +155,110 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"MarkerCutByTheStrandStart", "01abcdef", 5, true, std::nullopt},
         LetterCase{"StrayDigitsAreNoMarker", "ab12x4cd", 7, true, std::nullopt}),
     [](const ::testing::TestParamInfo<LetterCase>& info) { return std::string(info.param.name); });
+
+struct MarkerCase
+{
+    const char* strand;
+    bool hasMarkers;
+};
+
+class HasMarkersTest : public ::testing::TestWithParam<MarkerCase>
+{};
+
+TEST_P(HasMarkersTest, NeedsFourDigitsInARow)
+{
+    EXPECT_EQ(Strand(GetParam().strand).hasMarkers(), GetParam().hasMarkers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HasMarkersTest,
+                         ::testing::Values(MarkerCase{"0101abc", true}, MarkerCase{"abc5026", true},
+                                           MarkerCase{"abcdef", false}, MarkerCase{"ab123cd", false},
+                                           MarkerCase{"12a34b5", false}, MarkerCase{"", false}));
+
+// --- The digit index against the backward scan ----------------------------------------------------------------------
+
+namespace {
+
+// `length` characters, each a digit with probability `digitShare` and a letter otherwise.
+std::string sprinkled(size_t length, unsigned seed, double digitShare)
+{
+    std::mt19937 random(seed);
+    std::bernoulli_distribution digit(digitShare);
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+        text += digit(random) ? static_cast<char>('0' + random() % 10) : static_cast<char>('a' + random() % 26);
+    return text;
+}
+
+// Digits around the edges of the index's blocks, letters elsewhere.
+std::string digitsOnBlockEdges()
+{
+    std::string text(5 * Strand::kDigitBlock + 7, 'e');
+    for (int block = 1; block <= 5; ++block) {
+        const size_t edge = static_cast<size_t>(block * Strand::kDigitBlock);
+        text[edge - 1] = '7';
+        if (block % 2 == 0)
+            text.replace(edge - 3, 4, "1203"); // a marker ending just after the edge
+    }
+    return text;
+}
+
+struct DigitLayout
+{
+    const char* name;
+    std::string strand;
+};
+
+void PrintTo(const DigitLayout& layout, std::ostream* out)
+{
+    *out << layout.name;
+}
+
+class DigitIndexTest : public ::testing::TestWithParam<DigitLayout>
+{};
+
+} // namespace
+
+// Every position of the strand, one before and after it, as a first letter and as a later one: the indexed lookup
+// gives what the scan gives, location text included.
+TEST_P(DigitIndexTest, LocatesEveryPositionAsTheBackwardScanDoes)
+{
+    const Strand strand(GetParam().strand);
+    for (int position = 0; position <= strand.length() + 1; ++position) {
+        for (const bool firstLetter : {true, false}) {
+            const std::optional<VerseLocation> expected = locateLetterReference(strand, position, firstLetter);
+            ASSERT_EQ(locateLetter(strand, position, firstLetter), expected)
+                << "position " << position << (firstLetter ? ", first letter" : "");
+            std::string text = "--------------- ----";
+            if (expected) {
+                char marker[5];
+                std::snprintf(marker, sizeof marker, "%02d%02d", expected->chapter, expected->verse);
+                text = bookLocationName(expected->book) + std::string(marker);
+            }
+            ASSERT_EQ(locationText(strand, position, firstLetter), text) << "position " << position;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DigitIndexTest,
+    ::testing::Values(
+        DigitLayout{"CorpusLike", fixtures::randomStrand(120, 11)},
+        DigitLayout{"CorpusLikeFewLetters", fixtures::randomStrand(300, 5, "ab")},
+        DigitLayout{"FiveBooks", fixtures::fiveBookStrand()}, DigitLayout{"StrayDigits", sprinkled(3000, 1, 0.04)},
+        DigitLayout{"ManyDigits", sprinkled(2000, 2, 0.6)}, DigitLayout{"NoDigits", std::string(1500, 'x')},
+        DigitLayout{"OnlyDigits", sprinkled(1100, 3, 1.0)},
+        DigitLayout{"DigitAndLetter",
+                    [] {
+                        std::string text;
+                        for (int i = 0; i < 700; ++i)
+                            text += "1a";
+                        return text;
+                    }()},
+        DigitLayout{"MarkerThenALongGap", "0101" + std::string(2000, 'q') + "0102abc"},
+        DigitLayout{"MarkerAtTheEnd", std::string(600, 'q') + "0101"},
+        DigitLayout{"DigitsOnBlockEdges", digitsOnBlockEdges()},
+        DigitLayout{"ExactlyOneBlock", "0101" + std::string(Strand::kDigitBlock - 4, 'z')}, DigitLayout{"Empty", ""}),
+    [](const ::testing::TestParamInfo<DigitLayout>& info) { return std::string(info.param.name); });
 
 } // namespace zelvor

@@ -17,6 +17,10 @@ class TransformTest : public ::testing::TestWithParam<TransformCase>
 TEST_P(TransformTest, BuildsTheSearchForm)
 {
     EXPECT_EQ(Crea_Tipo(GetParam().typed, GetParam().type), GetParam().form);
+    // What the entry holds always gives a form the matrices file check lets through.
+    if (isEntryText(GetParam().typed)) {
+        EXPECT_TRUE(isFormText(GetParam().form));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryKeyTest,
                          ::testing::Values(KeyCase{'a', 'A'}, KeyCase{'z', 'Z'}, KeyCase{'Q', 'Q'}, KeyCase{'7', '7'},
                                            KeyCase{'\xF1', '\xD1'}, KeyCase{'\xD1', '\xD1'}, KeyCase{'-', '\0'},
                                            KeyCase{' ', '\0'}, KeyCase{'\xE1', '\0'}, KeyCase{'\xC1', '\0'}));
+
+struct TextKindCase
+{
+    const char* name;
+    std::string text;
+    bool entry; // the term entry holds it
+    bool form;  // a transformation can make it
+};
+
+class TextKindTest : public ::testing::TestWithParam<TextKindCase>
+{};
+
+TEST_P(TextKindTest, TellsEntryTextFromFormText)
+{
+    EXPECT_EQ(isEntryText(GetParam().text), GetParam().entry);
+    EXPECT_EQ(isFormText(GetParam().text), GetParam().form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextKindTest,
+    ::testing::Values(TextKindCase{"UpperCase", "MOISES", true, false},
+                      TextKindCase{"LowerCase", "moises", false, true}, TextKindCase{"Digits", "0305", true, true},
+                      TextKindCase{"Empty", "", true, true}, TextKindCase{"UpperEnye", "NI\xD1O", true, false},
+                      TextKindCase{"LowerEnye", "ni\xF1o", false, true}, TextKindCase{"Space", "LA LUZ", false, false},
+                      TextKindCase{"Accent", "JES\xDAS", false, false},
+                      TextKindCase{"Utf8Enye", "NI\xC3\x91O", false, false},
+                      TextKindCase{"Escape", "\x1B[2J", false, false},
+                      TextKindCase{"Nul", std::string("AB\0C", 4), false, false}),
+    [](const ::testing::TestParamInfo<TextKindCase>& info) { return std::string(info.param.name); });
 
 TEST(Campo_Repetido, ComparesWithTheFormsSearchedSoFar)
 {

@@ -11,6 +11,21 @@ namespace {
 
 const std::string kPrimary = "01SIABC                 abc                 000010220N";
 
+// kPrimary with the 20 characters of `field` (padded with blanks) from position `from` (5 the term, 25 the form).
+std::string withField(size_t from, const std::string& field, const std::string& record = kPrimary)
+{
+    std::string changed = record;
+    changed.replace(from - 1, 20, (field + std::string(20, ' ')).substr(0, 20));
+    return changed;
+}
+
+// A secondary record searching `form`, with the date field `date`.
+std::string secondaryRecord(const std::string& form, const std::string& date = "0000")
+{
+    std::string record = withField(25, form, withField(5, ""));
+    return record.replace(44, 4, date);
+}
+
 ReplayReport replay(SearchModel& model, const std::vector<std::string>& lines)
 {
     return replayMatricesFile(model, replaySteps(lines), nullptr);
@@ -140,7 +155,54 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{{std::string("\x7F"
                                               "ELF\x02\x01\x01\0\0\0",
                                               10)},
-                                 1})); // a binary file
+                                 1}, // a binary file
+                      // Former bug: with a UTF-8 byte-order mark every field moved three places and the file replayed
+                      // another search.
+                      DamageCase{{"\xEF\xBB\xBF" + kPrimary}, 1}, DamageCase{{"\xEF\xBB\xBF", kPrimary}, 1},
+                      // Bytes the term entry never holds, which went on to the history and the legends.
+                      DamageCase{{withField(5, "ABC\x1B[2J")}, 1}, DamageCase{{withField(5, "LA LUZ")}, 1},
+                      DamageCase{{withField(5, "abc")}, 1},
+                      DamageCase{{withField(5, "NI\xC3\x91O")}, 1}, // "NIÑO" in UTF-8
+                      DamageCase{{withField(5, std::string("AB\0C", 4))}, 1},
+                      DamageCase{{kPrimary, withField(5, "JES\xDAS", secondaryRecord("jesus"))}, 2},
+                      // Bytes no transformation makes, searched as they stand.
+                      DamageCase{{kPrimary, secondaryRecord("ABC")}, 2},
+                      DamageCase{{kPrimary, secondaryRecord("a c")}, 2},
+                      DamageCase{{withField(25, "a\x07"
+                                                "b")},
+                                 1},
+                      // Dates the date box refuses.
+                      DamageCase{{kPrimary, secondaryRecord("1948", "19a8")}, 2},
+                      DamageCase{{kPrimary, secondaryRecord("0012", "  12")}, 2},
+                      DamageCase{{kPrimary, secondaryRecord("0012", "-012")}, 2},
+                      DamageCase{{secondaryRecord("0000", "zzzz").replace(4, 3, "ABC")}, 1},
+                      // Forms too short to search, which the program refuses.
+                      DamageCase{{withField(5, "AB")}, 1},
+                      DamageCase{{withField(5, "AEIOU").replace(52, 1, "4")}, 1}, // "Sin Voc." leaves nothing
+                      DamageCase{{"", secondaryRecord("ab")}, 2}, DamageCase{{kPrimary, secondaryRecord("")}, 2}));
+
+// Records this program can write, and what other writers may leave in them.
+class SoundFileTest : public ::testing::TestWithParam<std::vector<std::string>>
+{};
+
+TEST_P(SoundFileTest, PassesTheCheck)
+{
+    const MatricesFileCheck check = checkMatricesFile(GetParam());
+    EXPECT_TRUE(check.valid) << check.message();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SoundFileTest,
+    ::testing::Values(std::vector<std::string>{kPrimary, secondaryRecord("0305", "0305")},
+                      std::vector<std::string>{kPrimary, secondaryRecord("0305", "+305")},
+                      std::vector<std::string>{withField(5, "NI\xD1OS"),
+                                               withField(25, "ni\xF1os", secondaryRecord(""))},
+                      // The primary search derives its form from its term: the form field is not searched.
+                      std::vector<std::string>{withField(25, "")}, std::vector<std::string>{withField(25, "xyz")},
+                      // A primary record that carries a year, which its search ignores.
+                      std::vector<std::string>{secondaryRecord("abc", "1948").replace(4, 3, "ABC")},
+                      // Blanks around the term and form are not part of them.
+                      std::vector<std::string>{withField(5, "  ABC"), secondaryRecord(" abd ")}));
 
 struct RecordCase
 {
@@ -178,6 +240,66 @@ TEST(MatricesFileRecords, TheFirstLineIsThePrimarySearch)
     EXPECT_EQ(steps[0].lineNumber, 2);
     EXPECT_EQ(steps[1].lineNumber, 4);
     EXPECT_TRUE(replaySteps({kPrimary}).front().primary);
+}
+
+struct StepCase
+{
+    const char* name;
+    const char* before; // the primary term searched before the step, if any
+    bool primary;
+    bool allowed;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReplayStepTest : public MatricesFileTest, public ::testing::WithParamInterface<StepCase>
+{};
+
+// The program disables the secondary search until a primary search has found something.
+TEST_P(ReplayStepTest, ASecondarySearchNeedsPrimaryHits)
+{
+    const StepCase& c = GetParam();
+    if (c.before) {
+        model.setDistanceIndex(distanceIndex(30));
+        model.setTypedTerm(c.before);
+        model.runPrimary(false, nullptr);
+    }
+    const ReplayStep step{4, c.primary, parseSearchRecord(c.primary ? kPrimary : secondaryRecord("abd"))};
+    const MatricesFileCheck check = checkReplayStep(model, step);
+    EXPECT_EQ(check.valid, c.allowed);
+    if (!c.allowed) {
+        EXPECT_TRUE(check.message().starts_with("L\xEDnea 4: ")) << check.message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplayStepTest,
+                         ::testing::Values(StepCase{"PrimaryOnAFreshModel", nullptr, true, true},
+                                           StepCase{"SecondaryOnAFreshModel", nullptr, false, false},
+                                           StepCase{"SecondaryAfterHits", "ABC", false, true},
+                                           StepCase{"SecondaryAfterNoHit", "ZZZ", false, false},
+                                           StepCase{"PrimaryAfterNoHit", "ZZZ", true, true}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// Former bug: the secondary records after a primary search without hits were replayed as if it had found some.
+TEST_F(MatricesFileTest, TheReplayStopsWhereTheProgramWouldNotGoOn)
+{
+    const std::vector<std::string> lines = {withField(25, "zzz", withField(5, "ZZZ")), "", secondaryRecord("abd"),
+                                            secondaryRecord("cab")};
+    ASSERT_TRUE(checkMatricesFile(lines).valid);
+    const ReplayReport report = replay(model, lines);
+    EXPECT_EQ(report.searches, 1);
+    EXPECT_FALSE(report.stop.valid);
+    EXPECT_EQ(report.stop.lineNumber, 3);
+    EXPECT_FALSE(model.slot(2).count.has_value());
+    EXPECT_TRUE(model.searchRecords().empty());
+
+    SearchModel fresh = freshModel();
+    const ReplayReport secondaryOnly = replay(fresh, {"", secondaryRecord("abd")});
+    EXPECT_EQ(secondaryOnly.searches, 0);
+    EXPECT_EQ(secondaryOnly.stop.lineNumber, 2);
 }
 
 TEST(MatricesFileCheck, AcceptsRecordsOfFiftyThreeCharacters)

@@ -1,4 +1,5 @@
 #include "TextFile.h"
+#include "Strand.h"
 
 #include <gtest/gtest.h>
 

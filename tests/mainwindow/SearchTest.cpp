@@ -246,6 +246,37 @@ private slots:
         QCOMPARE(fresh.model().searchRecords().size(), size_t{2});
     }
 
+    // Former bug: the secondary records after a primary search without hits were replayed, where the program itself
+    // disables the secondary search.
+    void aReplayStopsWhereTheProgramWouldNotGoOn()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("run.amtz");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("01SIXYZ                 xyz                 000012720N\r\n"
+                  "01SILUZ                 luz                 000012720N\r\n"
+                  "01SIASA                 asa                 000012720N\r\n");
+        out.close();
+        WindowDriver window(TestCorpus::smallStrand());
+        window.form().windows().files().chooseOpenFile = [&](const FileCommands::FileDialog&) { return file; };
+        QSignalSpy finished(&window.form(), &TFormZelvor::searchFinished);
+        MessageLog messages;
+        QTest::mouseClick(window.find<QAbstractButton>("BCargar"), Qt::LeftButton);
+        QVERIFY(finished.count() == 1 || finished.wait(60000));
+        QCOMPARE(messages.entries(),
+                 QStringList{"Zelvor.   Error.|Línea 2: no hay coincidencias de una búsqueda primaria en las que hacer "
+                             "esta búsqueda secundaria; la carga se detiene aquí."});
+        // The window ends as after the primary search that found nothing, with the file named.
+        QCOMPARE(window.model().history().size(), size_t{1});
+        QVERIFY(!window.model().slot(2).count.has_value());
+        QVERIFY(!window.find<QAbstractButton>("BAceptar2")->isEnabled());
+        QVERIFY(!window.find<QAbstractButton>("BSalvarMa")->isEnabled());
+        QCOMPARE(window.form().windowTitle(), " Zelvor.      Fichero ...   " + file);
+        QVERIFY(!window.label("PAviso")->isVisible());
+        QVERIFY(window.entry()->isEnabled());
+    }
+
     void exportsThroughItsButton()
     {
         QTemporaryDir folder;

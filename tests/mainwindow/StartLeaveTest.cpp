@@ -258,6 +258,21 @@ private slots:
         QCOMPARE(form.findChild<QLabel*>("PError")->text(), QString("Fichero * Biblia.Toh * Vacio."));
     }
 
+    // Former bug: a corpus of more than 2 GiB wrapped the strand's length and every search found nothing.
+    void tooLargeCorpusFile()
+    {
+        TestCorpus corpus(QByteArray{});
+        QFile file(corpus.file());
+        QVERIFY(file.resize(qint64(zelvor::kCorpusFileMaxBytes) + 1));
+        TFormZelvor form(corpus.folder());
+        MessageLog messages;
+        form.FormActivate();
+        QCOMPARE(messages.entries(),
+                 QStringList({"Zelvor.   Error.|El Fichero * Biblia.Toh * tiene más de 256 MiB: no se carga. "
+                              "Revise Directorio. "}));
+        QCOMPARE(form.findChild<QLabel*>("PConTora")->text(), QString("0"));
+    }
+
     // The window gets its activation back when the report is closed; that must not report it again for ever.
     void unreadableCorpusReportedOnce()
     {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <new>
 #include <ostream>
 #include <set>
 #include <thread>
@@ -346,6 +347,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedStatistic,
                                          FailureCase{"StopBeforeTheFailure", 2, 3, ControlRunStatus::Stopped, 5},
                                          FailureCase{"StopWouldComeAfter", 4, 3, ControlRunStatus::StatisticFailed, 6}),
                          [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// Former bug: running out of memory inside a worker ended the program instead of reaching the caller.
+TEST(ThrowingStatistic, ReachesTheCallerOnOneOrTwoThreads)
+{
+    const ControlSource source = readySource(fixtures::syntheticCorpus(3, 1), ControlKind::Letras);
+    const ControlStatistic throwing = [](const ControlSample& sample) -> std::optional<double> {
+        if (sample.run == 6)
+            throw std::bad_alloc();
+        return sample.run;
+    };
+    for (int threads : {1, 2})
+        EXPECT_THROW(runControls(source, settingsOf(1, 30, threads), throwing, nullptr), std::bad_alloc)
+            << threads << " threads";
+}
 
 // Runs before `from` give their run number at once; later ones wait for their cancel, and fail after 5 s without it.
 ControlStatistic waitingFrom(int from, std::atomic<int>& calls)
