@@ -1,12 +1,11 @@
+#include "ZelvorApplication.h"
 #include "ZelvorProgram.h"
-
-#include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    ZelvorApplication application(argc, argv);
     QApplication::setStyle("Fusion");
     // Qt has taken its own options (-platform and the like) out of the command line by now.
     const std::optional<QString> matricesFile = matricesFileArgument(QApplication::arguments().mid(1));

@@ -22,6 +22,9 @@ inline const QString kDataFileTooLarge =
     QStringLiteral("El Fichero * Biblia.Toh * tiene más de %1 MiB: no se carga. Revise Directorio. ");
 
 inline const QString kFormTooShort = QStringLiteral("Caracteres NO Permitidos en la Búsqueda ");
+inline const QString kOutOfMemory =
+    QStringLiteral("No hay memoria suficiente para terminar la operación. Todo queda como estaba.");
+inline const QString kCommandOutOfMemory = QStringLiteral("No hay memoria suficiente para terminar la operación.");
 inline const QString kCapped = QStringLiteral("Se Aborta el Proceso ... más de 5.000 Coincidencias.  ");
 inline const QString kTooLongTyped = QStringLiteral("No se permiten más de 20 Caracteres   ");
 inline const QString kTooLongLeaving = QStringLiteral("No se permiten más de 20 Caracteres");

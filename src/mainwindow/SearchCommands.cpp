@@ -31,6 +31,67 @@ SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& control
     connect(&m_runner, &SearchRunner::finished, this, &SearchCommands::workerDone);
 }
 
+// The model is copied whole before a command changes it: the copy costs little beside a search, and a command
+// that runs out of memory half way can then leave everything as it was.
+bool SearchCommands::keepBefore()
+{
+    try {
+        m_before.emplace(Before{m_model, m_states.state(), m_window->windowTitle(), m_c.LedFichero->value(),
+                                m_c.Gauge1->isVisible()});
+        return true;
+    } catch (const std::exception&) {
+        m_before.reset();
+        Notices::showError(m_window, MainTexts::kErrorCaption, MainTexts::kOutOfMemory);
+        return false;
+    }
+}
+
+// Runs one step of a command; if it throws (running out of memory, above all), everything is put back.
+bool SearchCommands::guarded(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        putBack();
+        return false;
+    }
+}
+
+// The model and the window as they were before the command. A worker still running is stopped first; its
+// `finished` then finds no closing step and is ignored.
+void SearchCommands::putBack()
+{
+    m_runner.cancel();
+    m_runner.waitForWorker();
+    m_closeStep = {};
+    if (m_before)
+        m_model = std::move(m_before->model);
+    m_replayFile.clear();
+    m_replaySteps.clear();
+    m_c.PAviso->hide();
+    m_c.PEspere->hide();
+    emit searchEnded();
+    if (m_before) {
+        m_window->setWindowTitle(m_before->title);
+        m_c.LedFichero->setValue(m_before->fileLoaded);
+        m_c.Gauge1->setValue(0);
+        m_c.Gauge1->setVisible(m_before->gaugeShown);
+        m_states.apply(m_before->state, m_model.primaryEnabled(), m_model.secondaryEnabled());
+    }
+    m_before.reset();
+    m_views.results.showAll(m_model);
+    m_views.settings.show(m_model, SettingsView::Colour::Program);
+    m_c.EFecha->setReadOnly(false);
+    m_c.ETeclado->setReadOnly(false);
+    m_c.ETeclado->setEnabled(true);
+    m_views.entry.show(m_model);
+    m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
+    Notices::showError(m_window, MainTexts::kErrorCaption, MainTexts::kOutOfMemory);
+    m_c.ETeclado->setFocus();
+    emit searchFailed();
+}
+
 bool SearchCommands::acceptsForm()
 {
     if (zelvor::trimmed(m_model.searchForm()).size() >= static_cast<size_t>(zelvor::kMinFormLength))
@@ -42,32 +103,40 @@ bool SearchCommands::acceptsForm()
 
 void SearchCommands::runPrimary(bool notJoined)
 {
-    if (isRunning() || !acceptsForm())
+    if (isRunning() || !acceptsForm() || !keepBefore())
         return;
-    std::optional<zelvor::PrimaryJob> job = m_model.openPrimary(notJoined);
-    if (!job)
-        return;
-    m_primary = true;
-    m_cancelRequested = false;
-    m_c.LedFichero->setValue(false);
-    m_window->setWindowTitle(MainTexts::kCaption);
-    showOpening();
-    emit searchStarted(true);
-    startPrimary(std::move(*job));
+    guarded([&] {
+        std::optional<zelvor::PrimaryJob> job = m_model.openPrimary(notJoined);
+        if (!job) {
+            m_before.reset();
+            return;
+        }
+        m_primary = true;
+        m_cancelRequested = false;
+        m_c.LedFichero->setValue(false);
+        m_window->setWindowTitle(MainTexts::kCaption);
+        showOpening();
+        emit searchStarted(true);
+        startPrimary(std::move(*job));
+    });
 }
 
 void SearchCommands::runSecondary()
 {
-    if (isRunning() || !acceptsForm())
+    if (isRunning() || !acceptsForm() || !keepBefore())
         return;
-    std::optional<zelvor::SecondaryJob> job = m_model.openSecondary();
-    if (!job)
-        return;
-    m_primary = false;
-    m_cancelRequested = false;
-    showOpening();
-    emit searchStarted(false);
-    startSecondary(std::move(*job));
+    guarded([&] {
+        std::optional<zelvor::SecondaryJob> job = m_model.openSecondary();
+        if (!job) {
+            m_before.reset();
+            return;
+        }
+        m_primary = false;
+        m_cancelRequested = false;
+        showOpening();
+        emit searchStarted(false);
+        startSecondary(std::move(*job));
+    });
 }
 
 // The window as a search starts: the model's opening state, and the commands of a running search.
@@ -116,7 +185,7 @@ void SearchCommands::showProgress(int position, int maximum, int hits)
     m_c.Gauge1->setValue(std::clamp(position, 0, m_c.Gauge1->maximum()));
     m_views.results.showHitCount(hits);
     if (m_replayFile.isEmpty())
-        showNewHits();
+        guarded([this] { showNewHits(); });
 }
 
 // The hits the search made final since the last look join the lists, so that they grow while it runs.
@@ -158,22 +227,31 @@ void SearchCommands::stopForExit()
 // The worker is done: the model closes the search, and a replay goes on with its next search.
 void SearchCommands::workerDone()
 {
-    const zelvor::RunReport report = std::exchange(m_closeStep, {})();
-    if (m_replayFile.isEmpty()) {
-        close(report);
+    if (!m_closeStep)
+        return; // a command that was put back
+    if (m_runner.failed()) {
+        putBack();
         return;
     }
-    m_replayCapped = m_replayCapped || report.capped;
-    if (!report.cancelled && !m_cancelRequested && startNextReplayStep())
-        return;
-    zelvor::RunReport replayed = report;
-    replayed.capped = m_replayCapped;
-    replayed.found = m_model.panels().results;
-    close(replayed);
+    guarded([this] {
+        const zelvor::RunReport report = std::exchange(m_closeStep, {})();
+        if (m_replayFile.isEmpty()) {
+            close(report);
+            return;
+        }
+        m_replayCapped = m_replayCapped || report.capped;
+        if (!report.cancelled && !m_cancelRequested && startNextReplayStep())
+            return;
+        zelvor::RunReport replayed = report;
+        replayed.capped = m_replayCapped;
+        replayed.found = m_model.panels().results;
+        close(replayed);
+    });
 }
 
 void SearchCommands::close(const zelvor::RunReport& report)
 {
+    m_before.reset();
     m_lastReport = report;
     emit searchEnded();
     if (report.capped) {
@@ -219,8 +297,13 @@ void SearchCommands::readyEntry()
 
 void SearchCommands::replay(std::vector<zelvor::ReplayStep> steps, const QString& file)
 {
-    if (isRunning() || steps.empty())
+    if (isRunning() || steps.empty() || !keepBefore())
         return;
+    guarded([&] { startReplay(std::move(steps), file); });
+}
+
+void SearchCommands::startReplay(std::vector<zelvor::ReplayStep> steps, const QString& file)
+{
     const bool hasPrimary = steps.front().primary;
     const bool hasSecondary = std::any_of(steps.begin(), steps.end(), [](const auto& step) { return !step.primary; });
     m_primary = !hasSecondary;
@@ -293,8 +376,14 @@ void SearchCommands::closeReplay()
 
 void SearchCommands::takeBack(int command)
 {
-    if (isRunning() || !m_model.takeBackEnabled(command))
+    if (isRunning() || !m_model.takeBackEnabled(command) || !keepBefore())
         return;
+    guarded([&] { takeBackNow(command); });
+    m_before.reset();
+}
+
+void SearchCommands::takeBackNow(int command)
+{
     m_views.results.hideNoHits();
     m_c.PEspere->show();
     m_c.PEspere->repaint();

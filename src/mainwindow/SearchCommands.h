@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -34,6 +35,8 @@ public:
                    QWidget* window);
 
     bool isRunning() const { return m_runner.isRunning(); }
+    // Runs on the worker before each search; tests make a search fail through it.
+    void setWorkerHook(std::function<void()> hook) { m_runner.beforeJob = std::move(hook); }
     const zelvor::RunReport& lastReport() const { return m_lastReport; }
 
     // "&Primaria HSU" (`notJoined` false) and "Primaria H&NU".
@@ -56,8 +59,23 @@ signals:
     void searchEnded();
     // The closing step is over and the window is ready for the next term.
     void searchFinished();
+    // A command ran out of memory: the model and the window are back as they were before it.
+    void searchFailed();
 
 private:
+    // What a command puts back when it runs out of memory: the model and what the window shows of a run.
+    struct Before
+    {
+        zelvor::SearchModel model;
+        RunState state;
+        QString title;
+        bool fileLoaded;
+        bool gaugeShown;
+    };
+
+    bool keepBefore();
+    bool guarded(const std::function<void()>& step);
+    void putBack();
     bool acceptsForm();
     void showOpening();
     void startPrimary(zelvor::PrimaryJob job);
@@ -66,12 +84,14 @@ private:
     void showProgress(int position, int maximum, int hits);
     void showNewHits();
     void workerDone();
+    void startReplay(std::vector<zelvor::ReplayStep> steps, const QString& file);
     bool startNextReplayStep();
     void showReplayOpening();
     void close(const zelvor::RunReport& report);
     void closeGauge(int found);
     void readyEntry();
     void closeReplay();
+    void takeBackNow(int command);
 
     zelvor::SearchModel& m_model;
     MainControls& m_c;
@@ -82,6 +102,7 @@ private:
     // The model's closing step of the search on the worker, with the result it leaves.
     std::function<zelvor::RunReport()> m_closeStep;
     zelvor::RunReport m_lastReport;
+    std::optional<Before> m_before; // kept from a command's start until it ends
     bool m_primary = true;
     bool m_cancelRequested = false;
 

@@ -3,6 +3,8 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <exception>
+
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -52,9 +54,17 @@ void SearchRunner::start(Job job, bool feedHits)
     if (feedHits)
         m_progress.feed.enable();
     m_running = true;
-    m_watcher.setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), progress = &m_progress] {
+    m_failed = false;
+    m_watcher.setFuture(QtConcurrent::run(&m_pool, [this, job = std::move(job)] {
         yieldToWindow();
-        job(progress);
+        // An exception must not cross into Qt's thread pool: the window learns of it and puts its model back.
+        try {
+            if (beforeJob)
+                beforeJob();
+            job(&m_progress);
+        } catch (const std::exception&) {
+            m_failed = true;
+        }
     }));
     m_pollTimer.start();
 }

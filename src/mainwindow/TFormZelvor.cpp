@@ -119,6 +119,7 @@ void TFormZelvor::connectCommands()
     });
     connect(m_search, &SearchCommands::searchEnded, this, [this] { m_enProceso = false; });
     connect(m_search, &SearchCommands::searchFinished, this, &TFormZelvor::searchFinished);
+    connect(m_search, &SearchCommands::searchFailed, this, &TFormZelvor::searchFinished);
     // Every search is a trial: the ledger works out its statistic on its own thread.
     connect(m_search, &SearchCommands::searchFinished, this, [this] {
         const zelvor::RunReport& report = m_search->lastReport();

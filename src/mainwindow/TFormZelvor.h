@@ -34,6 +34,7 @@ public:
 
     zelvor::SearchModel& model() { return m_model; }
     WindowCommands& windows() { return *m_windows; }
+    SearchCommands& searchCommands() { return *m_search; }
     const QString& programFolder() const { return m_programFolder; }
     const QString& textoVersion() const { return m_textoVersion; }
     const QString& confirmaInicio() const { return m_confirmaInicio; }
@@ -48,7 +49,7 @@ public:
     void TpersonalTimer();
 
 signals:
-    // A search's closing step is over.
+    // A search's closing step is over, or a search that ran out of memory left everything as it was.
     void searchFinished();
     // The user confirmed leaving: the program ends with this exit code.
     void exitRequested(int exitCode);

@@ -4,6 +4,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cassert>
+#include <exception>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -48,9 +49,15 @@ void StatisticsWorker::start(Job job)
     m_progress.maximum.store(0);
     m_progress.hits.store(0);
     m_running = true;
-    m_watcher.setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), progress = &m_progress] {
+    m_failed = false;
+    m_watcher.setFuture(QtConcurrent::run(&m_pool, [this, job = std::move(job)] {
         yieldToWindowThread();
-        job(progress);
+        // An exception must not cross into Qt's thread pool: the window learns of it from `failed`.
+        try {
+            job(&m_progress);
+        } catch (const std::exception&) {
+            m_failed = true;
+        }
     }));
     m_pollTimer.start();
 }

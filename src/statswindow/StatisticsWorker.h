@@ -26,6 +26,9 @@ public:
     // Precondition: no job is running.
     void start(Job job);
     bool isRunning() const { return m_running; }
+    // Whether the last job ended by an exception (running out of memory, above all) instead of returning: what
+    // it left behind is incomplete. Read after `finished`.
+    bool failed() const { return m_failed; }
     // Sets the job's cancel flag; it ends at its next check and `finished` comes as usual.
     void cancel();
     // Blocks until the job is done, without delivering `finished`.
@@ -44,6 +47,7 @@ private:
     QFutureWatcher<void> m_watcher;
     QTimer m_pollTimer;
     bool m_running = false;
+    bool m_failed = false; // written by the worker, read after the watcher says it is done
 };
 
 // Lowers the calling thread's priority below the window thread's; the threads it starts afterwards inherit it

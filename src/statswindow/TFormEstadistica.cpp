@@ -33,6 +33,7 @@ namespace {
 
 const QString kCaption = QStringLiteral(" Zelvor.     Estadística.");
 const QString kErrorCaption = QStringLiteral("Zelvor.   Error.");
+const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para terminar el cálculo.");
 const QString kCounting = QStringLiteral("Contando ...");
 
 QLocale shownLocale()
@@ -215,6 +216,10 @@ void TFormEstadistica::countDone()
         return;
     }
     m_c.PContando->clear();
+    if (m_countWorker->failed()) {
+        showError(kOutOfMemory);
+        return;
+    }
     if (!*m_counted)
         return; // cancelled: the window is closing
     m_term = **m_counted;
@@ -225,11 +230,11 @@ void TFormEstadistica::countDone()
     m_c.PRazon->setText(StatisticTexts::decimal(term.ratio, 3, locale));
     m_c.PProbabilidad->setText(StatisticTexts::probability(term.p, locale));
     const long long largest = m_c.ESaltoMinimo->maximum();
-    m_c.PDetalle->setText(QStringLiteral("Saltos %1 a %2:  %3 posiciones,  cada una con P = %4")
-                              .arg(m_countedSkip)
-                              .arg(largest)
-                              .arg(StatisticTexts::count(term.positions, locale),
-                                   StatisticTexts::probability(term.probability, locale)));
+    m_c.PDetalle->setText(
+        QStringLiteral("Saltos %1 a %2:  %3 posiciones,  cada una con P = %4")
+            .arg(m_countedSkip)
+            .arg(largest)
+            .arg(StatisticTexts::count(term.positions, locale), StatisticTexts::probability(term.probability, locale)));
     m_ledger.record(m_snapshot, [minSkip = m_countedSkip, term](const zelvor::SearchModel& run) {
         return zelvor::termLedgerEntry(run, minSkip, term);
     });
@@ -278,6 +283,10 @@ void TFormEstadistica::startScoring()
 
 void TFormEstadistica::scoringDone()
 {
+    if (m_scoreWorker->failed()) {
+        showError(kOutOfMemory);
+        return;
+    }
     if (m_scores->size() != m_matrices->rows().size())
         return; // cancelled: the window is closing
     const long long hits = std::max<long long>(1, zelvor::pickedFrom(*m_snapshot));
@@ -527,9 +536,9 @@ void TFormEstadistica::controlDone()
     setControlRunning(false);
     const ControlOutcome& outcome = *m_control;
     m_c.ProgressControl->setValue(0);
-    if (!outcome.setupMessage.empty()) {
+    if (m_controlWorker->failed() || !outcome.setupMessage.empty()) {
         m_c.PRitmo->clear();
-        showError(Cp1252Text::toQt(outcome.setupMessage));
+        showError(m_controlWorker->failed() ? kOutOfMemory : Cp1252Text::toQt(outcome.setupMessage));
         emit controlFinished();
         return;
     }

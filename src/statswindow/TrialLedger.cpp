@@ -10,12 +10,16 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <exception>
+
 namespace {
 
 std::filesystem::path filePath(const QString& name)
 {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
+
+const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para anotar el ensayo en el registro.");
 
 } // namespace
 
@@ -44,9 +48,21 @@ const std::string& TrialLedger::sessionId()
 
 void TrialLedger::post(std::function<void()> job)
 {
-    m_pool.start([job = std::move(job)] {
+    m_pool.start([this, job = std::move(job)] {
         yieldToWindowThread();
-        job();
+        // An exception must not cross into Qt's thread pool, which would end the program: the trial goes
+        // unrecorded, and the window says so.
+        try {
+            job();
+        } catch (const std::exception&) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_lastProblem = kOutOfMemory;
+                    emit problem(m_lastProblem);
+                },
+                Qt::QueuedConnection);
+        }
     });
 }
 

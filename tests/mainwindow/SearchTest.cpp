@@ -6,6 +6,7 @@
 #include "ModalAnswer.h"
 #include "ResultExport.h"
 #include "RunStatistics.h"
+#include "SearchCommands.h"
 #include "TALed.h"
 #include "TFormMatriz.h"
 #include "TextFile.h"
@@ -148,6 +149,48 @@ private slots:
         QVERIFY(!window.find<QWidget>("PNohay")->isHidden());
         QVERIFY(!window.find<QProgressBar>("Gauge1")->isHidden());
         QVERIFY(window.button("BMatriz")->isEnabled());
+    }
+
+    void aSearchOutOfMemoryLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("primary") << "BAceptar";
+        QTest::newRow("secondary") << "BAceptar2";
+    }
+
+    void aSearchOutOfMemoryLeavesEverythingAsItWas()
+    {
+        QFETCH(QString, command);
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        const QStringList hits = lines(window.hitList());
+        const QString history = window.find<QPlainTextEdit>("MBusquedas")->toPlainText();
+        const QString caption = window.form().windowTitle();
+        const size_t records = window.model().searchRecords().size();
+
+        window.form().searchCommands().setWorkerHook([] { throw std::bad_alloc(); });
+        {
+            MessageLog log;
+            window.search("LUZ", command);
+            QCOMPARE(log.entries(), QStringList{"Zelvor.   Error.|No hay memoria suficiente para terminar la "
+                                                "operación. Todo queda como estaba."});
+        }
+        QCOMPARE(lines(window.hitList()), hits);
+        QCOMPARE(window.find<QPlainTextEdit>("MBusquedas")->toPlainText(), history);
+        QCOMPARE(window.model().searchRecords().size(), records);
+        QCOMPARE(window.model().matrices().size(), size_t{2});
+        QCOMPARE(window.text("PContResul"), QString("2"));
+        QCOMPARE(window.text("PCont2"), QString());
+        QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
+        QCOMPARE(window.form().windowTitle(), caption);
+        QCOMPARE(window.form().runState(), RunState::PrimaryHits);
+        QVERIFY(!window.form().enProceso());
+
+        // The same command runs as usual once memory is there again.
+        window.form().searchCommands().setWorkerHook({});
+        window.search("LUZ", command);
+        QVERIFY(lines(window.hitList()) != hits);
+        QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
     }
 
     void hitListSelection_data()

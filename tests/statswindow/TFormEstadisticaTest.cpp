@@ -12,6 +12,7 @@
 #include "RunStatistics.h"
 #include "SearchedModel.h"
 #include "StatisticTexts.h"
+#include "StatisticsWorker.h"
 #include "TFormMatriz.h"
 #include "TrialLedger.h"
 #include "WindowDriver.h"
@@ -420,6 +421,38 @@ private slots:
         QCOMPARE(fresh.entries.size(), size_t{1});
         QCOMPARE(readBytes(file), damaged);
         QCOMPARE(problems.count(), 1);
+    }
+
+    void aComputationOutOfMemoryIsReportedAndTheWorkerGoesOn()
+    {
+        StatisticsWorker worker;
+        QSignalSpy finished(&worker, &StatisticsWorker::finished);
+        worker.start([](zelvor::SearchProgress*) { throw std::bad_alloc(); });
+        QVERIFY(finished.wait(kWait));
+        QVERIFY(worker.failed());
+        QVERIFY(!worker.isRunning());
+
+        bool ran = false;
+        worker.start([&ran](zelvor::SearchProgress*) { ran = true; });
+        QVERIFY(finished.wait(kWait));
+        QVERIFY(ran);
+        QVERIFY(!worker.failed());
+    }
+
+    void aTrialOutOfMemoryGoesUnrecordedAndTheLedgerSaysSo()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        QTemporaryDir folder;
+        StatsWindow stats(model, folder.path());
+        QVERIFY(stats.waitForCount());
+        const size_t before = stats.ledgerEntries().entries.size();
+        QSignalSpy problems(&stats.ledger(), &TrialLedger::problem);
+        auto run = std::make_shared<const SearchModel>(model);
+        stats.ledger().record(run, [](const SearchModel&) -> zelvor::LedgerEntry { throw std::bad_alloc(); });
+        QVERIFY(problems.wait(kWait));
+        QCOMPARE(problems.first().first().toString(),
+                 QString("No hay memoria suficiente para anotar el ensayo en el registro."));
+        QCOMPARE(stats.ledgerEntries().entries.size(), before);
     }
 
     void aControlRunAgreesWithTheRunner_data()
