@@ -63,7 +63,7 @@ bool SearchCommands::guarded(const std::function<void()>& step)
 void SearchCommands::putBack()
 {
     m_runner.cancel();
-    m_runner.waitForWorker();
+    m_runner.wait();
     m_closeStep = {};
     if (m_before)
         m_model = std::move(m_before->model);
@@ -221,7 +221,7 @@ void SearchCommands::stopForExit()
 {
     m_cancelRequested = true;
     m_runner.cancel();
-    m_runner.waitForWorker();
+    m_runner.wait();
 }
 
 // The worker is done: the model closes the search, and a replay goes on with its next search.

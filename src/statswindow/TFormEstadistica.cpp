@@ -1,5 +1,6 @@
 #include "TFormEstadistica.h"
 
+#include "BackgroundWorker.h"
 #include "Colours.h"
 #include "ControlChart.h"
 #include "ControlSource.h"
@@ -13,7 +14,6 @@
 #include "RunStatistics.h"
 #include "SearchTrials.h"
 #include "StatisticTexts.h"
-#include "StatisticsWorker.h"
 #include "TFormMatriz.h"
 #include "TrialFamily.h"
 #include "TrialLedger.h"
@@ -33,6 +33,8 @@ namespace {
 
 const QString kCaption = QStringLiteral(" Zelvor.     Estadística.");
 const QString kErrorCaption = QStringLiteral("Zelvor.   Error.");
+// How often the computations' progress is shown: their counters move slowly beside a search's.
+constexpr int kPollMilliseconds = 100;
 const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para terminar el cálculo.");
 const QString kCounting = QStringLiteral("Contando ...");
 
@@ -65,8 +67,9 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
                                    const QString& dateText, const QString& timeText, QWidget* parent)
     : QDialog(parent), m_model(model), m_snapshot(std::make_shared<const zelvor::SearchModel>(model)), m_ledger(ledger),
       m_programFolder(programFolder), m_dateText(dateText), m_timeText(timeText),
-      m_countWorker(new StatisticsWorker(this)), m_scoreWorker(new StatisticsWorker(this)),
-      m_controlWorker(new StatisticsWorker(this)), m_matrices(new MatrixTableModel(this)),
+      m_countWorker(new BackgroundWorker(kPollMilliseconds, this)),
+      m_scoreWorker(new BackgroundWorker(kPollMilliseconds, this)),
+      m_controlWorker(new BackgroundWorker(kPollMilliseconds, this)), m_matrices(new MatrixTableModel(this)),
       m_ledgerRows(new LedgerTableModel(this))
 {
     setObjectName("FormEstadistica");
@@ -100,13 +103,13 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
     connect(m_c.ComboFamilia, &QComboBox::activated, this, &TFormEstadistica::ComboFamiliaChange);
     connect(m_c.CBonferroni, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
     connect(m_c.CYekutieli, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
-    connect(m_countWorker, &StatisticsWorker::progressed, this,
+    connect(m_countWorker, &BackgroundWorker::progressed, this,
             [this](int position, int maximum, int) { showCountProgress(position, maximum); });
-    connect(m_countWorker, &StatisticsWorker::finished, this, &TFormEstadistica::countDone);
-    connect(m_scoreWorker, &StatisticsWorker::finished, this, &TFormEstadistica::scoringDone);
-    connect(m_controlWorker, &StatisticsWorker::progressed, this,
+    connect(m_countWorker, &BackgroundWorker::finished, this, &TFormEstadistica::countDone);
+    connect(m_scoreWorker, &BackgroundWorker::finished, this, &TFormEstadistica::scoringDone);
+    connect(m_controlWorker, &BackgroundWorker::progressed, this,
             [this](int position, int maximum, int) { showControlProgress(position, maximum); });
-    connect(m_controlWorker, &StatisticsWorker::finished, this, &TFormEstadistica::controlDone);
+    connect(m_controlWorker, &BackgroundWorker::finished, this, &TFormEstadistica::controlDone);
     connect(&m_ledger, &TrialLedger::loaded, this, &TFormEstadistica::showLedger);
     connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(m_snapshot); });
     connect(&m_ledger, &TrialLedger::problem, this, &TFormEstadistica::showLedgerProblem);
@@ -123,17 +126,17 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
 
 TFormEstadistica::~TFormEstadistica()
 {
-    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+    for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->cancel();
-    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+    for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->wait();
 }
 
 void TFormEstadistica::done(int result)
 {
-    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+    for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->cancel();
-    for (StatisticsWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
+    for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->wait();
     QDialog::done(result);
 }

@@ -18,7 +18,7 @@
 class LedgerTableModel;
 class MatrixTableModel;
 class QSortFilterProxyModel;
-class StatisticsWorker;
+class BackgroundWorker;
 class TrialLedger;
 
 // The statistics window: could the run's results be chance? The primary term's count against its expectation,
@@ -102,9 +102,9 @@ private:
     QString m_timeText;
     EstadisticaControls m_c;
 
-    StatisticsWorker* m_countWorker;
-    StatisticsWorker* m_scoreWorker;
-    StatisticsWorker* m_controlWorker;
+    BackgroundWorker* m_countWorker;
+    BackgroundWorker* m_scoreWorker;
+    BackgroundWorker* m_controlWorker;
 
     std::optional<zelvor::TermStatistics> m_term;
     std::shared_ptr<std::optional<zelvor::TermStatistics>> m_counted; // the worker's result

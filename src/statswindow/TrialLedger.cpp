@@ -1,9 +1,9 @@
 #include "TrialLedger.h"
 
+#include "BackgroundWorker.h"
 #include "RunStatistics.h"
 #include "SearchTrials.h"
 #include "StatisticTexts.h"
-#include "StatisticsWorker.h"
 #include "TFormMatriz.h"
 
 #include <QFile>

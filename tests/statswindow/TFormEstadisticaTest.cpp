@@ -3,6 +3,7 @@
 // damaged one left alone), control runs that agree with the runner, cancelling them, and the word control's file.
 
 #include "TFormEstadistica.h"
+#include "BackgroundWorker.h"
 #include "ControlChart.h"
 #include "ControlStatistics.h"
 #include "ControlTrial.h"
@@ -12,7 +13,6 @@
 #include "RunStatistics.h"
 #include "SearchedModel.h"
 #include "StatisticTexts.h"
-#include "StatisticsWorker.h"
 #include "TFormMatriz.h"
 #include "TrialLedger.h"
 #include "WindowDriver.h"
@@ -425,8 +425,8 @@ private slots:
 
     void aComputationOutOfMemoryIsReportedAndTheWorkerGoesOn()
     {
-        StatisticsWorker worker;
-        QSignalSpy finished(&worker, &StatisticsWorker::finished);
+        BackgroundWorker worker(10);
+        QSignalSpy finished(&worker, &BackgroundWorker::finished);
         worker.start([](zelvor::SearchProgress*) { throw std::bad_alloc(); });
         QVERIFY(finished.wait(kWait));
         QVERIFY(worker.failed());

@@ -9,19 +9,19 @@
 
 #include <functional>
 
-// Runs one long computation of the statistics window (a count, the scores of the matrices, a control run) on a
-// thread of its own, at a priority below the window's, and reports on the window thread: its progress, polled by a
-// timer from the shared counters, and its end. The job reads nothing the window may change.
-class StatisticsWorker : public QObject
+// Runs one long computation (a search, a count, the scores of the matrices, a control run) on a thread of its
+// own, at a priority below the window's, and reports on the window thread: its progress, polled by a timer from
+// the shared counters, and its end. The job reads nothing the window may change.
+class BackgroundWorker : public QObject
 {
     Q_OBJECT
 
 public:
     using Job = std::function<void(zelvor::SearchProgress*)>;
 
-    explicit StatisticsWorker(QObject* parent = nullptr);
+    explicit BackgroundWorker(int pollMilliseconds, QObject* parent = nullptr);
     // Cancels a running job and waits for it.
-    ~StatisticsWorker() override;
+    ~BackgroundWorker() override;
 
     // Precondition: no job is running.
     void start(Job job);
@@ -34,9 +34,16 @@ public:
     // Blocks until the job is done, without delivering `finished`.
     void wait();
 
+    // Runs on the worker before each job; tests make a job fail through it.
+    std::function<void()> beforeJob;
+
 signals:
     void progressed(int position, int maximum, int hits);
     void finished();
+
+protected:
+    // The counters and the hit feed the job is handed; the feed is the caller's to set up before `start`.
+    zelvor::SearchProgress& progress() { return m_progress; }
 
 private:
     void poll();

@@ -1,4 +1,4 @@
-#include "StatisticsWorker.h"
+#include "BackgroundWorker.h"
 
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -11,12 +11,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
-constexpr int kPollMilliseconds = 100;
-
-} // namespace
-
 void yieldToWindowThread()
 {
 #ifdef Q_OS_LINUX
@@ -26,22 +20,22 @@ void yieldToWindowThread()
 #endif
 }
 
-StatisticsWorker::StatisticsWorker(QObject* parent) : QObject(parent)
+BackgroundWorker::BackgroundWorker(int pollMilliseconds, QObject* parent) : QObject(parent)
 {
     // One thread of its own: a thread whose priority was lowered cannot raise it again.
     m_pool.setMaxThreadCount(1);
-    m_pollTimer.setInterval(kPollMilliseconds);
-    connect(&m_pollTimer, &QTimer::timeout, this, &StatisticsWorker::poll);
-    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &StatisticsWorker::collect);
+    m_pollTimer.setInterval(pollMilliseconds);
+    connect(&m_pollTimer, &QTimer::timeout, this, &BackgroundWorker::poll);
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &BackgroundWorker::collect);
 }
 
-StatisticsWorker::~StatisticsWorker()
+BackgroundWorker::~BackgroundWorker()
 {
     cancel();
     wait();
 }
 
-void StatisticsWorker::start(Job job)
+void BackgroundWorker::start(Job job)
 {
     assert(!m_running);
     m_progress.cancel.store(false);
@@ -54,6 +48,8 @@ void StatisticsWorker::start(Job job)
         yieldToWindowThread();
         // An exception must not cross into Qt's thread pool: the window learns of it from `failed`.
         try {
+            if (beforeJob)
+                beforeJob();
             job(&m_progress);
         } catch (const std::exception&) {
             m_failed = true;
@@ -62,24 +58,24 @@ void StatisticsWorker::start(Job job)
     m_pollTimer.start();
 }
 
-void StatisticsWorker::cancel()
+void BackgroundWorker::cancel()
 {
     m_progress.cancel.store(true);
 }
 
-void StatisticsWorker::wait()
+void BackgroundWorker::wait()
 {
     m_watcher.waitForFinished();
 }
 
-void StatisticsWorker::poll()
+void BackgroundWorker::poll()
 {
     emit progressed(m_progress.position.load(std::memory_order_relaxed),
                     m_progress.maximum.load(std::memory_order_relaxed),
                     m_progress.hits.load(std::memory_order_relaxed));
 }
 
-void StatisticsWorker::collect()
+void BackgroundWorker::collect()
 {
     m_pollTimer.stop();
     poll();
