@@ -23,7 +23,8 @@ std::string twoDigits(int value)
     return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-// The location of the letter at `position` whose nearest digit before it is at `lastDigit` (0: none).
+} // namespace
+
 std::optional<VerseLocation> locationEndingAt(const Strand& strand, int position, int lastDigit)
 {
     if (lastDigit < 4)
@@ -38,8 +39,6 @@ std::optional<VerseLocation> locationEndingAt(const Strand& strand, int position
     return VerseLocation{strand.bookAt(position), digitValue(c1) * 10 + digitValue(c2),
                          digitValue(v1) * 10 + digitValue(v2)};
 }
-
-} // namespace
 
 std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter)
 {

@@ -27,6 +27,10 @@ struct VerseLocation
 // costs no more than one near one.
 std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter);
 
+// The location of the letter at `position` whose nearest digit before it is at `lastDigit` (0: none): the verse
+// marker whose four digits end there. Both lookups below read the marker through it.
+std::optional<VerseLocation> locationEndingAt(const Strand& strand, int position, int lastDigit);
+
 // locateLetter as the straightforward backward scan, one position at a time, that the digit index must agree
 // with; it costs the distance to the nearest digit.
 std::optional<VerseLocation> locateLetterReference(const Strand& strand, int position, bool firstLetter);
