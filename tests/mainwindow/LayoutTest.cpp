@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 
 namespace {
 
@@ -144,6 +145,21 @@ private slots:
             QCOMPARE(actual.value<QCursor>().shape(), value.value<QCursor>().shape());
         else
             QCOMPARE(actual, value);
+    }
+
+    // Every tool button of the bar can be seen and clicked: no panel or lamp lies over any part of it.
+    void toolButtonsAreUncovered()
+    {
+        QWidget* bar = m_window->find<QWidget>("PCabecera");
+        const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(buttons.size() >= 10);
+        for (QToolButton* button : buttons) {
+            for (QWidget* other : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != button)
+                    QVERIFY2(!button->geometry().intersects(other->geometry()),
+                             qPrintable(button->objectName() + " under " + other->objectName()));
+            }
+        }
     }
 
     void statusBar()
