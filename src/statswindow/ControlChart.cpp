@@ -30,10 +30,14 @@ double roundStep(double step)
 } // namespace
 
 ControlChart::ControlChart(QWidget* parent)
-    : QChartView(parent), m_outline(new QLineSeries), m_base(new QLineSeries),
+    // The view owns the chart it is built with; one set later would leave the view's own default chart behind.
+    : QChartView(new QChart, parent), m_outline(new QLineSeries), m_base(new QLineSeries),
       m_bars(new QAreaSeries(m_outline, m_base)), m_real(new QLineSeries), m_x(new QValueAxis), m_y(new QValueAxis)
 {
-    auto* chart = new QChart;
+    // The area series does not own the two lines it fills between.
+    m_outline->setParent(m_bars);
+    m_base->setParent(m_bars);
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setBackgroundBrush(Colours::kCream);
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -61,7 +65,6 @@ ControlChart::ControlChart(QWidget* parent)
         series->attachAxis(m_x);
         series->attachAxis(m_y);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     clearValues();
 }

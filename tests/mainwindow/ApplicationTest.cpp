@@ -3,10 +3,30 @@
 #include "ModalAnswer.h"
 #include "ZelvorApplication.h"
 
-#include <QPushButton>
+#include <QEvent>
 #include <QTest>
 
 #include <new>
+
+namespace {
+
+// A command whose handler throws the first time it runs, as one that runs out of memory would.
+class FailingCommand : public QObject
+{
+public:
+    int runs = 0;
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (++runs == 1)
+            throw std::bad_alloc();
+        return true;
+    }
+};
+
+} // namespace
 
 class ApplicationTest : public QObject
 {
@@ -15,23 +35,16 @@ class ApplicationTest : public QObject
 private slots:
     void aCommandOutOfMemoryStopsWithAnErrorBox()
     {
-        QPushButton button("Salvar");
-        int clicks = 0;
-        connect(&button, &QPushButton::clicked, [&clicks] {
-            if (++clicks == 1)
-                throw std::bad_alloc();
-        });
-        button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
-
+        FailingCommand command;
         MessageLog messages;
-        QTest::mouseClick(&button, Qt::LeftButton);
+        QEvent run(QEvent::User);
+        QVERIFY(!QCoreApplication::sendEvent(&command, &run));
         QCOMPARE(messages.entries(),
                  QStringList{"Zelvor.   Error.|No hay memoria suficiente para terminar la operación."});
 
-        // The program goes on: the next click is served as usual.
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(clicks, 2);
+        // The program goes on: the next command is served as usual.
+        QVERIFY(QCoreApplication::sendEvent(&command, &run));
+        QCOMPARE(command.runs, 2);
         QCOMPARE(messages.entries().size(), 1);
     }
 };
