@@ -4,6 +4,7 @@
 #include "ControlChart.h"
 #include "ControlKind.h"
 #include "ProgramFonts.h"
+#include "SunkenPanel.h"
 
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
@@ -20,33 +21,10 @@ constexpr int kWidth = kRight + kRightWidth - kLeft;
 constexpr int kLedgerTop = 480;
 constexpr int kRow = 20;
 
-void setColours(QWidget* widget, const QColor& background, const QColor& foreground)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-        palette.setColor(role, background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, foreground);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QLabel* panel(QWidget* parent, const QString& name, QRect geometry, const QString& text, const QColor& background,
-              const QColor& foreground, Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setColours(label, background, foreground);
-    return label;
-}
-
 // A section's title: white on a navy strip.
 void strip(QWidget* window, const QString& name, QRect geometry, const QString& text)
 {
-    QLabel* title = panel(window, name, geometry, text, Colours::kNavy, Qt::white, Qt::AlignLeft);
+    QLabel* title = sunkenPanel(window, name, geometry, text, Colours::kNavy, Qt::white, Qt::AlignLeft);
     title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     title->setIndent(6);
     title->setFont(ProgramFonts::msSansSerif(11, true));
@@ -55,7 +33,7 @@ void strip(QWidget* window, const QString& name, QRect geometry, const QString& 
 // A caption in a cream box.
 QLabel* caption(QWidget* window, QRect geometry, const QString& text, const QString& hint = {})
 {
-    QLabel* label = panel(window, {}, geometry, text, Colours::kCream, Qt::black);
+    QLabel* label = sunkenPanel(window, {}, geometry, text, Colours::kCream, Qt::black);
     label->setToolTip(hint);
     return label;
 }
@@ -63,7 +41,7 @@ QLabel* caption(QWidget* window, QRect geometry, const QString& text, const QStr
 // A value: light digits on black.
 QLabel* value(QWidget* window, const QString& name, QRect geometry, const QColor& digits, const QString& hint = {})
 {
-    QLabel* label = panel(window, name, geometry, {}, Qt::black, digits, Qt::AlignRight);
+    QLabel* label = sunkenPanel(window, name, geometry, {}, Qt::black, digits, Qt::AlignRight);
     label->setIndent(3);
     label->setToolTip(hint);
     return label;
@@ -86,7 +64,7 @@ QComboBox* choice(QWidget* window, const QString& name, QRect geometry, const QS
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->addItems(items);
-    setColours(box, Colours::kCream, Qt::black);
+    setPanelColours(box, Colours::kCream, Qt::black);
     return box;
 }
 
@@ -99,7 +77,7 @@ QSpinBox* number(QWidget* window, const QString& name, QRect geometry, int minim
     box->setValue(start);
     box->setAlignment(Qt::AlignRight);
     box->setKeyboardTracking(false); // a value counts once it is complete, not at every key
-    setColours(box, Colours::kCream, Qt::black);
+    setPanelColours(box, Colours::kCream, Qt::black);
     return box;
 }
 
@@ -131,12 +109,13 @@ void buildTerm(QWidget* window, EstadisticaControls& c)
 {
     strip(window, "PTermino", {kLeft, 44, kLeftWidth, kRow}, QStringLiteral("Término primario"));
     caption(window, {kLeft, 70, 56, kRow}, QStringLiteral("Término"));
-    c.ETermino = panel(window, "ETermino", {kLeft + 60, 70, 150, kRow}, {}, Qt::black, Colours::kAqua, Qt::AlignLeft);
+    c.ETermino =
+        sunkenPanel(window, "ETermino", {kLeft + 60, 70, 150, kRow}, {}, Qt::black, Colours::kAqua, Qt::AlignLeft);
     c.ETermino->setIndent(4);
     caption(window, {kLeft + 216, 70, 44, kRow}, QStringLiteral("d mín."),
             QStringLiteral(" Salto mínimo contado: el salto 1 es el texto a la vista "));
     c.ESaltoMinimo = number(window, "ESaltoMinimo", {kLeft + 264, 70, 50, kRow}, 1, 1, 1);
-    c.PContando = panel(window, "PContando", {kLeft + 320, 70, 90, kRow}, {}, Colours::kSilver, Colours::kRed);
+    c.PContando = sunkenPanel(window, "PContando", {kLeft + 320, 70, 90, kRow}, {}, Colours::kSilver, Colours::kRed);
     c.PContando->setFrameStyle(QFrame::NoFrame);
     c.PContando->setFont(ProgramFonts::msSansSerif(11, true));
 
@@ -154,7 +133,7 @@ void buildTerm(QWidget* window, EstadisticaControls& c)
     c.PProbabilidad = value(window, "PProbabilidad", {kLeft + 330, y, 80, kRow}, Colours::kYellow,
                             QStringLiteral(" Probabilidad de ver X o más por azar (Poisson) "));
     c.PDetalle =
-        panel(window, "PDetalle", {kLeft, 120, kLeftWidth, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
+        sunkenPanel(window, "PDetalle", {kLeft, 120, kLeftWidth, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
     c.PDetalle->setFrameStyle(QFrame::NoFrame);
 }
 
@@ -177,7 +156,7 @@ void buildControls(QWidget* window, EstadisticaControls& c)
     c.ESemilla->setObjectName("ESemilla");
     c.ESemilla->setGeometry(kLeft + 74, 202, 240, kRow);
     c.ESemilla->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), c.ESemilla));
-    setColours(c.ESemilla, Colours::kCream, Qt::black);
+    setPanelColours(c.ESemilla, Colours::kCream, Qt::black);
     c.BSemilla = button(window, "BSemilla", {kLeft + 318, 201, 92, 22}, QStringLiteral("&Otra"),
                         QStringLiteral(" Otra semilla al azar "));
 
@@ -199,14 +178,15 @@ void buildControls(QWidget* window, EstadisticaControls& c)
     c.ProgressControl->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 1px solid gray; "
                                                     "text-align: center; } QProgressBar::chunk { background: navy; }")
                                          .arg(Colours::kCream.name()));
-    c.PRitmo = panel(window, "PRitmo", {kLeft + 304, 256, 106, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignRight);
+    c.PRitmo =
+        sunkenPanel(window, "PRitmo", {kLeft + 304, 256, 106, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignRight);
     c.PRitmo->setFrameStyle(QFrame::NoFrame);
 
     caption(window, {kLeft, 284, 26, kRow}, QStringLiteral("p"),
             QStringLiteral(" (1 + b) / (R + 1): b controles llegan al valor real "));
     c.PControlP = value(window, "PControlP", {kLeft + 28, 284, 90, kRow}, Colours::kYellow);
     c.PControlB =
-        panel(window, "PControlB", {kLeft + 124, 284, 286, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
+        sunkenPanel(window, "PControlB", {kLeft + 124, 284, 286, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
     c.PControlB->setFrameStyle(QFrame::NoFrame);
 
     c.Histograma = new ControlChart(window);
@@ -218,7 +198,7 @@ void buildMatrices(QWidget* window, EstadisticaControls& c)
 {
     strip(window, "PMatricesTitulo", {kRight, 44, kRightWidth, kRow}, QStringLiteral("Matrices"));
     c.PMatrices =
-        panel(window, "PMatrices", {kRight, 66, kRightWidth, 18}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
+        sunkenPanel(window, "PMatrices", {kRight, 66, kRightWidth, 18}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
     c.PMatrices->setFrameStyle(QFrame::NoFrame);
     c.TMatrices = table(window, "TMatrices", {kRight, 86, kRightWidth, 386});
     c.TMatrices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -237,15 +217,15 @@ void buildLedger(QWidget* window, EstadisticaControls& c)
     c.CYekutieli = new QCheckBox(QStringLiteral("Benjamini-Yekutieli"), window);
     c.CYekutieli->setObjectName("CYekutieli");
     c.CYekutieli->setGeometry(kLeft + 280, filters, 144, kRow);
-    c.PRegistro = panel(window, "PRegistro", {kLeft + 430, filters, kWidth - 430, kRow}, {}, Colours::kSilver,
-                        Qt::black, Qt::AlignLeft);
+    c.PRegistro = sunkenPanel(window, "PRegistro", {kLeft + 430, filters, kWidth - 430, kRow}, {}, Colours::kSilver,
+                              Qt::black, Qt::AlignLeft);
     c.PRegistro->setFrameStyle(QFrame::NoFrame);
     c.TRegistro = table(window, "TRegistro", {kLeft, filters + 24, kWidth, 84});
-    c.PAvisoControles = panel(window, "PAvisoControles", {kLeft, filters + 110, kWidth, 18}, {}, Colours::kSilver,
-                              Colours::kRed, Qt::AlignLeft);
+    c.PAvisoControles = sunkenPanel(window, "PAvisoControles", {kLeft, filters + 110, kWidth, 18}, {}, Colours::kSilver,
+                                    Colours::kRed, Qt::AlignLeft);
     c.PAvisoControles->setFrameStyle(QFrame::NoFrame);
-    c.PAvisoRegistro = panel(window, "PAvisoRegistro", {kLeft, filters + 128, kWidth - 110, 30}, {}, Colours::kSilver,
-                             Colours::kRed, Qt::AlignLeft);
+    c.PAvisoRegistro = sunkenPanel(window, "PAvisoRegistro", {kLeft, filters + 128, kWidth - 110, 30}, {},
+                                   Colours::kSilver, Colours::kRed, Qt::AlignLeft);
     c.PAvisoRegistro->setFrameStyle(QFrame::NoFrame);
     c.PAvisoRegistro->setWordWrap(true);
 }
@@ -255,9 +235,9 @@ void buildLedger(QWidget* window, EstadisticaControls& c)
 EstadisticaControls buildEstadisticaControls(QWidget* window)
 {
     EstadisticaControls c;
-    QLabel* heading =
-        panel(window, "PCabecera", {kLeft, 10, kWidth, 26},
-              QStringLiteral("¿Puede ser casualidad?   Estadística de la búsqueda"), Colours::kDarkBlue, Qt::white);
+    QLabel* heading = sunkenPanel(window, "PCabecera", {kLeft, 10, kWidth, 26},
+                                  QStringLiteral("¿Puede ser casualidad?   Estadística de la búsqueda"),
+                                  Colours::kDarkBlue, Qt::white);
     heading->setFont(ProgramFonts::msSansSerif(13, true));
     buildTerm(window, c);
     buildControls(window, c);

@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "ProgramFonts.h"
 #include "StrandCount.h"
+#include "SunkenPanel.h"
 
 #include <QPalette>
 
@@ -26,29 +27,6 @@ struct CounterColumn
 constexpr std::array<CounterColumn, 4> kColumns = {
     {{0, 9, 34, 66}, {9, 9, 130, 162}, {18, 9, 226, 258}, {27, 10, 373, 405}}};
 
-void setColours(QWidget* widget, const QColor& background, const QColor& foreground)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-        palette.setColor(role, background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, foreground);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QLabel* box(QWidget* parent, const QString& name, QRect geometry, const QString& text, const QColor& background,
-            const QColor& foreground, Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setColours(label, background, foreground);
-    return label;
-}
-
 QLineEdit* valueBox(QWidget* parent, const QString& name, QRect geometry, const QColor& digits)
 {
     auto* edit = new QLineEdit(parent);
@@ -58,7 +36,7 @@ QLineEdit* valueBox(QWidget* parent, const QString& name, QRect geometry, const 
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setTextMargins(0, 0, 2, 0);
     edit->setFocusPolicy(Qt::NoFocus);
-    setColours(edit, Qt::black, digits);
+    setPanelColours(edit, Qt::black, digits);
     return edit;
 }
 
@@ -90,8 +68,8 @@ void buildCounters(QWidget* window, HebraControls& c)
             const int index = column.first + row;
             const char counted = zelvor::StrandCount::kCounted[static_cast<size_t>(index)];
             const int y = kFirstRow + row * kRowStep;
-            box(window, QLatin1Char('L') + valueName(counted).mid(1), {column.labelX, y, kLabelWidth, kBoxHeight},
-                caption(counted), Colours::kCream, Qt::black);
+            sunkenPanel(window, QLatin1Char('L') + valueName(counted).mid(1),
+                        {column.labelX, y, kLabelWidth, kBoxHeight}, caption(counted), Colours::kCream, Qt::black);
             c.values[static_cast<size_t>(index)] =
                 valueBox(window, valueName(counted), {column.valueX, y, kValueWidth, kBoxHeight}, Qt::white);
         }
@@ -100,11 +78,11 @@ void buildCounters(QWidget* window, HebraControls& c)
 
 void buildTotals(QWidget* window, HebraControls& c)
 {
-    box(window, "LTotalLetras", {34, 268, 90, 20}, "Total Letras", Colours::kCream, Qt::black);
+    sunkenPanel(window, "LTotalLetras", {34, 268, 90, 20}, "Total Letras", Colours::kCream, Qt::black);
     c.ETotalLetras = valueBox(window, "ETotalLetras", {128, 268, 84, 20}, Colours::kAqua);
-    box(window, "LTotalNumeros", {226, 268, 90, 20}, "Total Números", Colours::kCream, Qt::black);
+    sunkenPanel(window, "LTotalNumeros", {226, 268, 90, 20}, "Total Números", Colours::kCream, Qt::black);
     c.ETotalNumeros = valueBox(window, "ETotalNumeros", {320, 268, 84, 20}, Colours::kAqua);
-    box(window, "LTotalHebra", {34, 298, 90, 28}, "Total Hebra", Colours::kCream, Qt::black);
+    sunkenPanel(window, "LTotalHebra", {34, 298, 90, 28}, "Total Hebra", Colours::kCream, Qt::black);
     c.ETotalHebra = valueBox(window, "ETotalHebra", {128, 298, 130, 28}, Colours::kLime);
     c.ETotalHebra->setFont(ProgramFonts::msSansSerif(18, true));
 }
@@ -113,8 +91,8 @@ void buildBooks(QWidget* window, HebraControls& c)
 {
     for (int book = 0; book < BibleBooks::kBookCount; ++book) {
         const int y = kFirstRow + book * 2 * kRowStep;
-        box(window, QStringLiteral("LLibro%1").arg(book + 1), {464, y, 96, kBoxHeight},
-            QString::fromUtf8(BibleBooks::books()[static_cast<size_t>(book)].name), Colours::kCream, Qt::black);
+        sunkenPanel(window, QStringLiteral("LLibro%1").arg(book + 1), {464, y, 96, kBoxHeight},
+                    QString::fromUtf8(BibleBooks::books()[static_cast<size_t>(book)].name), Colours::kCream, Qt::black);
         c.books[static_cast<size_t>(book)] =
             valueBox(window, QStringLiteral("ELibro%1").arg(book + 1), {496, y + kRowStep, 64, kBoxHeight}, Qt::white);
     }
@@ -122,7 +100,8 @@ void buildBooks(QWidget* window, HebraControls& c)
 
 void buildProgress(QWidget* window, HebraControls& c)
 {
-    c.PProceso = box(window, "PProceso", {34, 344, 526, 25}, " Proceso", Colours::kGrey, Qt::white, Qt::AlignLeft);
+    c.PProceso =
+        sunkenPanel(window, "PProceso", {34, 344, 526, 25}, " Proceso", Colours::kGrey, Qt::white, Qt::AlignLeft);
     c.ProgressBar1 = new QProgressBar(c.PProceso);
     c.ProgressBar1->setObjectName("ProgressBar1");
     c.ProgressBar1->setGeometry(256, 6, 260, 13);
@@ -148,10 +127,10 @@ void buildButtons(QWidget* window, HebraControls& c)
 HebraControls buildHebraControls(QWidget* window)
 {
     HebraControls c;
-    auto* heading = box(window, "PCabecera", {10, 14, 570, 26},
-                        "Número de caracteres que aparecen en la Biblia  - Castellano -         Fichero   -- "
-                        "Biblia.Toh --  ",
-                        Colours::kDarkBlue, Qt::white);
+    auto* heading = sunkenPanel(window, "PCabecera", {10, 14, 570, 26},
+                                "Número de caracteres que aparecen en la Biblia  - Castellano -         Fichero   -- "
+                                "Biblia.Toh --  ",
+                                Colours::kDarkBlue, Qt::white);
     heading->setFont(ProgramFonts::msSansSerif(11, true));
     buildCounters(window, c);
     buildTotals(window, c);

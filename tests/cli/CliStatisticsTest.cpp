@@ -1,7 +1,7 @@
 // zelvor-cli's statistics: the option checks, the JSON of estadistica, proximidad:I and --control against the
 // library's figures and a straightforward recount, and the ledger the run appends to.
 
-#include "CliRun.h"
+#include "CliDriver.h"
 #include "ControlStatistics.h"
 #include "Ledger.h"
 #include "ReferenceControls.h"
@@ -17,7 +17,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 
 namespace zelvor::cli {
 
@@ -25,36 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-struct CliRun
-{
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
-
-// The folder of this test executable, beside which the build placed Datos/Biblia.Toh and Datos/Palabras.Toh.
-fs::path testFolder()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
-
-CliRun cli(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(arguments, testFolder(), out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
 
 std::string readFile(const fs::path& file)
 {

@@ -1,4 +1,4 @@
-#include "CliRun.h"
+#include "CliDriver.h"
 #include "PrimarySearch.h"
 #include "SearchModel.h"
 #include "Strand.h"
@@ -8,47 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
 namespace zelvor::cli {
-
-namespace {
-
-struct CliRun
-{
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
-
-// The folder of this test executable, beside which the build placed Datos/Biblia.Toh.
-std::filesystem::path testFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
-CliRun cli(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(arguments, testFolder(), out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
-
-} // namespace
 
 class BadInputTest : public ::testing::TestWithParam<std::vector<std::string>>
 {};

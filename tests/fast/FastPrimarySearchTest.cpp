@@ -2,6 +2,7 @@
 // the same final progress, and after a cancel exactly the hits of a prefix of the start positions.
 
 #include "PrimarySearch.h"
+#include "ScanConfigurations.h"
 #include "SearchTuning.h"
 
 #include <gtest/gtest.h>
@@ -209,39 +210,7 @@ const std::vector<CheckedCase>& randomCases()
 
 // --- Configurations -------------------------------------------------------------------------------------------------
 
-struct Configuration
-{
-    const char* name;
-    ScanKernel kernel = ScanKernel::Automatic;
-    int threads = 0;
-    int blockSize = 0;
-    int anchorIndex = -1;
-    int group = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Configuration& configuration)
-{
-    return out << configuration.name;
-}
-
-PrimaryTuning tuningOf(const Configuration& configuration)
-{
-    PrimaryTuning tuning;
-    tuning.kernel = configuration.kernel;
-    tuning.threads = configuration.threads;
-    tuning.blockSize = configuration.blockSize;
-    tuning.anchorIndex = configuration.anchorIndex;
-    tuning.group = configuration.group;
-    return tuning;
-}
-
-void skipUnavailable(const Configuration& configuration)
-{
-    if (!scanKernelAvailable(configuration.kernel))
-        GTEST_SKIP() << "this processor lacks the " << scanKernelName(configuration.kernel) << " kernel";
-}
-
-const Configuration kConfigurations[] = {
+const ScanConfiguration kConfigurations[] = {
     {"AsShipped"},
     {"PortableOneThread", ScanKernel::Portable, 1},
     {"PortableTinyBlocksFourThreads", ScanKernel::Portable, 4, 7},
@@ -256,12 +225,12 @@ const Configuration kConfigurations[] = {
     {"AnchorLastLetter", ScanKernel::Automatic, 2, 0, 19},
 };
 
-class FastPrimaryRandom : public testing::TestWithParam<Configuration>
+class FastPrimaryRandom : public testing::TestWithParam<ScanConfiguration>
 {};
 
 TEST_P(FastPrimaryRandom, SameHitsCapAndProgressAsTheReference)
 {
-    skipUnavailable(GetParam());
+    ZELVOR_SKIP_UNAVAILABLE_KERNEL(GetParam());
     const PrimaryTuning tuning = tuningOf(GetParam());
     for (const CheckedCase& c : randomCases()) {
         const PrimaryQuery query = c.input.query();
@@ -338,7 +307,7 @@ TEST_P(FastPrimaryCap, KeepsTheFirst5000HitsInOrderWithEveryKernel)
     ASSERT_TRUE(reference.result.capped);
     ASSERT_EQ(reference.result.hits.size(), static_cast<size_t>(kMaxHits));
     ASSERT_EQ(reference.result.hits.back().reverse, scenario.reverseCapped);
-    for (const Configuration& configuration : kConfigurations) {
+    for (const ScanConfiguration& configuration : kConfigurations) {
         if (!scanKernelAvailable(configuration.kernel))
             continue;
         SCOPED_TRACE(configuration.name);
@@ -420,7 +389,7 @@ void expectPrefixOfStartPositions(const PrimaryQuery& query, const Outcome& fast
 struct CancelScenario
 {
     const char* name;
-    Configuration configuration;
+    ScanConfiguration configuration;
     Direction direction;
     int maxDistance;
 };
@@ -577,7 +546,7 @@ TEST_P(FastPrimaryEdge, SameAsTheReferenceInEveryDirection)
         const PrimaryQuery query{edge.strand, edge.term, edge.maxDistance, direction};
         SCOPED_TRACE(directionText(direction));
         const Outcome reference = runReference(query);
-        for (const Configuration& configuration : kConfigurations) {
+        for (const ScanConfiguration& configuration : kConfigurations) {
             if (!scanKernelAvailable(configuration.kernel))
                 continue;
             SCOPED_TRACE(configuration.name);

@@ -3,6 +3,7 @@
 
 #include "OccurrenceCount.h"
 #include "PrimarySearch.h"
+#include "ScanConfigurations.h"
 #include "TermStatistics.h"
 
 #include <gtest/gtest.h>
@@ -237,33 +238,7 @@ const std::vector<RandomCase>& randomCases()
     return cases;
 }
 
-struct Configuration
-{
-    const char* name;
-    ScanKernel kernel = ScanKernel::Automatic;
-    int threads = 0;
-    int blockSize = 0;
-    int anchorIndex = -1;
-    int group = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Configuration& configuration)
-{
-    return out << configuration.name;
-}
-
-PrimaryTuning tuningOf(const Configuration& configuration)
-{
-    PrimaryTuning tuning;
-    tuning.kernel = configuration.kernel;
-    tuning.threads = configuration.threads;
-    tuning.blockSize = configuration.blockSize;
-    tuning.anchorIndex = configuration.anchorIndex;
-    tuning.group = configuration.group;
-    return tuning;
-}
-
-const Configuration kConfigurations[] = {
+const ScanConfiguration kConfigurations[] = {
     {"AsShipped"},
     {"PortableOneThread", ScanKernel::Portable, 1},
     {"PortableTinyBlocksFourThreads", ScanKernel::Portable, 4, 7},
@@ -275,13 +250,12 @@ const Configuration kConfigurations[] = {
     {"AnchorLastLetter", ScanKernel::Automatic, 2, 0, 19},
 };
 
-class FastCountRandom : public testing::TestWithParam<Configuration>
+class FastCountRandom : public testing::TestWithParam<ScanConfiguration>
 {};
 
 TEST_P(FastCountRandom, SameCountAsTheStraightforwardLoop)
 {
-    if (!scanKernelAvailable(GetParam().kernel))
-        GTEST_SKIP() << "this processor lacks the " << scanKernelName(GetParam().kernel) << " kernel";
+    ZELVOR_SKIP_UNAVAILABLE_KERNEL(GetParam());
     const PrimaryTuning tuning = tuningOf(GetParam());
     for (const RandomCase& c : randomCases()) {
         SCOPED_TRACE(describe(c.query()));
