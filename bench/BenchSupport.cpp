@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 
-#include "Matrix.h"
-#include "PrimarySearch.h"
+#include "engine/Matrix.h"
+#include "engine/PrimarySearch.h"
 
 #include <algorithm>
 #include <cstdio>

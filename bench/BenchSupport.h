@@ -3,9 +3,9 @@
 // What the benchmarks share: the shipped corpus, the 5000 matrices of the secondary benchmarks, the chain of
 // secondary terms, and the summary printed after the run.
 
-#include "LineList.h"
-#include "SearchModel.h"
-#include "Strand.h"
+#include "engine/LineList.h"
+#include "engine/SearchModel.h"
+#include "engine/Strand.h"
 
 #include <benchmark/benchmark.h>
 

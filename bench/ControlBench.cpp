@@ -9,9 +9,9 @@
 // skip-1 hits taken off. It stops at 5000 hits, so the benchmark reports whether any run reached that cap; MOISES at
 // distance 25000 expects E = 2 859 hits on a letter-permuted text, well below it.
 
-#include "ControlBenchSupport.h"
-#include "SearchTuning.h"
-#include "Strand.h"
+#include "bench/ControlBenchSupport.h"
+#include "engine/SearchTuning.h"
+#include "engine/Strand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "ControlBenchSupport.h"
 
-#include "WordFile.h"
+#include "montecarlo/WordFile.h"
 
 #include <array>
 #include <cstdio>

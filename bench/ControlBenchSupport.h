@@ -2,10 +2,10 @@
 
 // What the control benchmarks share: the shipped corpus and the sources of its three controls, made once.
 
-#include "ControlKind.h"
-#include "ControlRunner.h"
-#include "ControlShuffler.h"
-#include "ControlSource.h"
+#include "montecarlo/ControlKind.h"
+#include "montecarlo/ControlRunner.h"
+#include "montecarlo/ControlShuffler.h"
+#include "montecarlo/ControlSource.h"
 
 #include <string>
 

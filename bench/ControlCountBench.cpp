@@ -4,10 +4,10 @@
 // where one run's time goes on a letter-permuted text: the plan of the scan (anchor positions, blocks), the bit
 // planes it builds on first use, and the scan itself with the planes built.
 
-#include "ControlBenchSupport.h"
-#include "ControlStatistics.h"
-#include "OccurrenceCount.h"
-#include "PrimaryPlan.h"
+#include "bench/ControlBenchSupport.h"
+#include "engine/PrimaryPlan.h"
+#include "stats/ControlStatistics.h"
+#include "stats/OccurrenceCount.h"
 
 #include <benchmark/benchmark.h>
 

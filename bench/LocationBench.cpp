@@ -2,9 +2,9 @@
 // shipped corpus (a marker every few dozen letters) and on a strand without any marker, where the scan runs back to
 // the strand's start for every letter.
 
-#include "BenchSupport.h"
-#include "Locations.h"
-#include "PrimarySearch.h"
+#include "bench/BenchSupport.h"
+#include "engine/Locations.h"
+#include "engine/PrimarySearch.h"
 
 #include <optional>
 #include <string>

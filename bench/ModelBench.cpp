@@ -1,7 +1,7 @@
 // The model as the program runs it: loading the corpus, a chain of nine secondary terms, and the peak memory of
 // a whole run measured in a fresh process.
 
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 
 #include <fcntl.h>
 #include <spawn.h>

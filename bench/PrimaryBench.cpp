@@ -1,9 +1,9 @@
 // Primary searches on the shipped corpus, "Completa": the straightforward loop against the fast search, and the
 // fast search with parts of its design turned off.
 
-#include "BenchSupport.h"
-#include "PrimarySearch.h"
-#include "SearchTuning.h"
+#include "bench/BenchSupport.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SearchTuning.h"
 
 #include <string>
 

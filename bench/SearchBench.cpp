@@ -3,7 +3,7 @@
 //
 //   zelvor_bench [Google Benchmark options, e.g. --benchmark_filter=primary/]
 
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // Matrix extraction, and secondary searches over the 5000 matrices of a frequent term: the straightforward loop
 // against the fast search, under each rule.
 
-#include "BenchSupport.h"
-#include "Matrix.h"
-#include "PrimarySearch.h"
-#include "SecondarySearch.h"
+#include "bench/BenchSupport.h"
+#include "engine/Matrix.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SecondarySearch.h"
 
 #include <string>
 

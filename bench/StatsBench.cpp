@@ -1,9 +1,9 @@
 // The statistics on the shipped corpus: the uncapped count of a term (target: under 50 ms each), and the proximity
 // score of every matrix of a 5000-hit list with three secondary terms (target: under 2 s).
 
-#include "BenchSupport.h"
-#include "MatrixProximity.h"
-#include "OccurrenceCount.h"
+#include "bench/BenchSupport.h"
+#include "stats/MatrixProximity.h"
+#include "stats/OccurrenceCount.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 // every step, a frame chosen by hand, Animate off and Loop on. It must never crash, read out of bounds nor
 // allocate beyond the decoder's limits.
 
-#include "GifDecoder.h"
-#include "GifPlacement.h"
-#include "GifPlayer.h"
+#include "controls/gif/GifDecoder.h"
+#include "controls/gif/GifPlacement.h"
+#include "controls/gif/GifPlayer.h"
 
 #include <cstddef>
 #include <cstdint>

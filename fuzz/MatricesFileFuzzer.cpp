@@ -4,9 +4,9 @@
 // lets through must replay as the program itself would: no search refused for a short form, and no record
 // written back with a byte the term entry or a transformation could not have made.
 
-#include "MatricesFile.h"
-#include "TextFile.h"
-#include "Transform.h"
+#include "engine/Transform.h"
+#include "files/MatricesFile.h"
+#include "files/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

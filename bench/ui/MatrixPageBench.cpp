@@ -5,9 +5,9 @@
 //
 //   zelvor_page_bench [repetitions]      (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
-#include "MatrixExport.h"
-#include "SearchedModel.h"
-#include "TFormMatriz.h"
+#include "matrixview/MatrixExport.h"
+#include "matrixview/TFormMatriz.h"
+#include "tests/support/SearchedModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

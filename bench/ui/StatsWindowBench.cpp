@@ -5,10 +5,10 @@
 //
 //   zelvor_stats_ui_bench [runs]      (runs offscreen unless QT_QPA_PLATFORM says otherwise; runs defaults to 200)
 
-#include "ControlTrial.h"
-#include "SearchModel.h"
-#include "TFormEstadistica.h"
-#include "TrialLedger.h"
+#include "engine/SearchModel.h"
+#include "statswindow/ControlTrial.h"
+#include "statswindow/TFormEstadistica.h"
+#include "statswindow/TrialLedger.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

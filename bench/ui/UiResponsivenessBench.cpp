@@ -4,7 +4,7 @@
 //
 //   zelvor_ui_bench [repetitions]      (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 
-#include "TFormZelvor.h"
+#include "mainwindow/TFormZelvor.h"
 
 #include <QApplication>
 #include <QComboBox>

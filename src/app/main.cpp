@@ -1,5 +1,5 @@
-#include "ZelvorApplication.h"
-#include "ZelvorProgram.h"
+#include "mainwindow/ZelvorApplication.h"
+#include "mainwindow/ZelvorProgram.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "CliLedger.h"
 
-#include "ShownText.h"
-#include "StatisticsStop.h"
+#include "cli/ShownText.h"
+#include "cli/StatisticsStop.h"
 
 #include <unistd.h>
 

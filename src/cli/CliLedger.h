@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ledger.h"
+#include "stats/Ledger.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "CliOptions.h"
 
-#include "Cp1252.h"
-#include "ResultExport.h"
-#include "ShownText.h"
-#include "Transform.h"
+#include "cli/ShownText.h"
+#include "engine/Cp1252.h"
+#include "engine/Transform.h"
+#include "files/ResultExport.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliStatisticsOptions.h"
-#include "SearchSettings.h"
+#include "cli/CliStatisticsOptions.h"
+#include "engine/SearchSettings.h"
 
 #include <optional>
 #include <string>

@@ -1,13 +1,13 @@
 #include "CliStatistics.h"
 
-#include "ControlStatistics.h"
-#include "Cp1252.h"
-#include "MatricesFile.h"
-#include "RunStatistics.h"
-#include "StatisticsJson.h"
-#include "StatisticsStop.h"
-#include "TextFile.h"
-#include "WordFile.h"
+#include "cli/StatisticsJson.h"
+#include "cli/StatisticsStop.h"
+#include "engine/Cp1252.h"
+#include "files/MatricesFile.h"
+#include "files/TextFile.h"
+#include "montecarlo/WordFile.h"
+#include "stats/ControlStatistics.h"
+#include "stats/RunStatistics.h"
 
 #include <algorithm>
 #include <cassert>

@@ -5,11 +5,11 @@
 // search, check() once the searches and the take-back are done, print() for each --mostrar item, then
 // runControl() and record(). Every failure throws StatisticsStop.
 
-#include "CliLedger.h"
-#include "CliOptions.h"
-#include "ControlSource.h"
-#include "SearchModel.h"
-#include "TermStatistics.h"
+#include "cli/CliLedger.h"
+#include "cli/CliOptions.h"
+#include "engine/SearchModel.h"
+#include "montecarlo/ControlSource.h"
+#include "stats/TermStatistics.h"
 
 #include <filesystem>
 #include <optional>

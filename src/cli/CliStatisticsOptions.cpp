@@ -1,7 +1,7 @@
 #include "CliStatisticsOptions.h"
 
-#include "CliOptions.h"
-#include "ShownText.h"
+#include "cli/CliOptions.h"
+#include "cli/ShownText.h"
 
 #include <algorithm>
 #include <charconv>

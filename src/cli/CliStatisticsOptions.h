@@ -2,7 +2,7 @@
 
 // The options of zelvor-cli's statistics: the smallest skip counted, the ledger of trials and the control run.
 
-#include "ControlKind.h"
+#include "montecarlo/ControlKind.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "StatisticsJson.h"
 
-#include "Cp1252.h"
-#include "RunStatistics.h"
+#include "engine/Cp1252.h"
+#include "stats/RunStatistics.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,11 +4,11 @@
 // JSON numbers at full double precision (they read back to the same double), never localised; a number that is not
 // finite is written as null.
 
-#include "ControlKind.h"
-#include "ControlRunner.h"
-#include "MatrixProximity.h"
-#include "SearchModel.h"
-#include "TermStatistics.h"
+#include "engine/SearchModel.h"
+#include "montecarlo/ControlKind.h"
+#include "montecarlo/ControlRunner.h"
+#include "stats/MatrixProximity.h"
+#include "stats/TermStatistics.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchProgress.h"
+#include "engine/SearchProgress.h"
 
 #include <QFutureWatcher>
 #include <QObject>

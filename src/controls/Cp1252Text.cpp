@@ -1,6 +1,6 @@
 #include "Cp1252Text.h"
 
-#include "Cp1252.h"
+#include "engine/Cp1252.h"
 
 namespace Cp1252Text {
 

@@ -1,7 +1,7 @@
 #include "TALed.h"
 
-#include "FloodFill.h"
-#include "LedTemplates.h"
+#include "controls/FloodFill.h"
+#include "controls/LedTemplates.h"
 
 #include <QMouseEvent>
 #include <QPainter>

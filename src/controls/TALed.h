@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TLEDStyle.h"
+#include "controls/TLEDStyle.h"
 
 #include <QColor>
 #include <QImage>

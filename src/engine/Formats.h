@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Results.h"
-#include "SearchRecord.h"
-#include "TermSlot.h"
+#include "engine/Results.h"
+#include "engine/SearchRecord.h"
+#include "engine/TermSlot.h"
 
 #include <optional>
 #include <string>

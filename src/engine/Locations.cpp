@@ -1,6 +1,6 @@
 #include "Locations.h"
 
-#include "Formats.h"
+#include "engine/Formats.h"
 
 namespace zelvor {
 

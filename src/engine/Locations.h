@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Strand.h"
+#include "engine/Strand.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The location lookup as a plain backward scan from the letter to the nearest digit: the reference the indexed
 // lookup of Locations.cpp is tested against.
 
-#include "Locations.h"
+#include "engine/Locations.h"
 
 namespace zelvor {
 

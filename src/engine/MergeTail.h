@@ -3,8 +3,8 @@
 // What the fast searches do after merging each block of work, as the straightforward loops do it after each start
 // position or matrix: keep at most 5000 hits, report the progress, and stop at the cap or on a cancel.
 
-#include "SearchProgress.h"
-#include "SearchSettings.h"
+#include "engine/SearchProgress.h"
+#include "engine/SearchSettings.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "PrimaryPlan.h"
 
-#include "OrderedBlocks.h"
+#include "engine/OrderedBlocks.h"
 
 #include <algorithm>
 #include <cassert>

@@ -5,8 +5,8 @@
 // the rarest other letters and the letters checked one by one; the blocks of start positions the threads take;
 // and the scan of one block.
 
-#include "PrimaryScan.h"
-#include "SearchTuning.h"
+#include "engine/PrimaryScan.h"
+#include "engine/SearchTuning.h"
 
 #include <array>
 #include <atomic>

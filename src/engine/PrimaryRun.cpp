@@ -1,7 +1,7 @@
 // The primary search as the main window runs it: opening step, search, per-hit outputs, closing step.
 
-#include "Formats.h"
-#include "SearchModel.h"
+#include "engine/Formats.h"
+#include "engine/SearchModel.h"
 
 #include <algorithm>
 #include <cassert>

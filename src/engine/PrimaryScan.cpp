@@ -1,6 +1,6 @@
 #include "PrimaryScan.h"
 
-#include "LetterMask.h"
+#include "engine/LetterMask.h"
 
 #include <algorithm>
 #include <bit>

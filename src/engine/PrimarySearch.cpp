@@ -2,10 +2,10 @@
 // every core (see PrimaryScan.h and PrimaryPlan.h) and merged strictly in order, so the result is the hit list of
 // the straightforward loop, the 5000 cap falls on the same hit, and a cancel keeps whole blocks of start positions.
 
-#include "MergeTail.h"
-#include "OrderedBlocks.h"
-#include "PrimaryPlan.h"
-#include "SearchTuning.h"
+#include "engine/MergeTail.h"
+#include "engine/OrderedBlocks.h"
+#include "engine/PrimaryPlan.h"
+#include "engine/SearchTuning.h"
 
 #include <algorithm>
 #include <optional>

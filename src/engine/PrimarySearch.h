@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Hits.h"
-#include "SearchProgress.h"
-#include "SearchSettings.h"
+#include "engine/Hits.h"
+#include "engine/SearchProgress.h"
+#include "engine/SearchSettings.h"
 
 #include <string_view>
 #include <vector>

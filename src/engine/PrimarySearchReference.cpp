@@ -1,4 +1,4 @@
-#include "PrimarySearch.h"
+#include "engine/PrimarySearch.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Selecting what a record of a matrices file holds, as loading the file does before it runs the record's search.
 
-#include "SearchModel.h"
+#include "engine/SearchModel.h"
 
 namespace zelvor {
 

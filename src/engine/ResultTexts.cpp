@@ -1,7 +1,7 @@
 #include "ResultTexts.h"
 
-#include "Formats.h"
-#include "Locations.h"
+#include "engine/Formats.h"
+#include "engine/Locations.h"
 
 namespace zelvor {
 

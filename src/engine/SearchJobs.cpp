@@ -1,6 +1,6 @@
 #include "SearchJobs.h"
 
-#include "Matrix.h"
+#include "engine/Matrix.h"
 
 namespace zelvor {
 

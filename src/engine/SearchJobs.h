@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PrimarySearch.h"
-#include "Results.h"
-#include "SecondarySearch.h"
-#include "Strand.h"
+#include "engine/PrimarySearch.h"
+#include "engine/Results.h"
+#include "engine/SecondarySearch.h"
+#include "engine/Strand.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "SearchModel.h"
 
-#include "Formats.h"
-#include "Matrix.h"
-#include "Transform.h"
+#include "engine/Formats.h"
+#include "engine/Matrix.h"
+#include "engine/Transform.h"
 
 #include <cassert>
 #include <cstdint>

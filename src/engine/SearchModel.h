@@ -1,14 +1,14 @@
 #pragma once
 
-#include "PrimarySearch.h"
-#include "Results.h"
-#include "SearchJobs.h"
-#include "SearchProgress.h"
-#include "SearchRecord.h"
-#include "SearchSettings.h"
-#include "SecondarySearch.h"
-#include "Strand.h"
-#include "TermSlot.h"
+#include "engine/PrimarySearch.h"
+#include "engine/Results.h"
+#include "engine/SearchJobs.h"
+#include "engine/SearchProgress.h"
+#include "engine/SearchRecord.h"
+#include "engine/SearchSettings.h"
+#include "engine/SecondarySearch.h"
+#include "engine/Strand.h"
+#include "engine/TermSlot.h"
 
 #include <array>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Hits.h"
+#include "engine/Hits.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "SearchRecord.h"
 
-#include "Formats.h"
+#include "engine/Formats.h"
 
 namespace zelvor {
 

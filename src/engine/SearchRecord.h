@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchSettings.h"
+#include "engine/SearchSettings.h"
 
 #include <string>
 

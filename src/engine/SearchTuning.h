@@ -3,9 +3,9 @@
 // The knobs of the fast searches. The program always runs them with the defaults; the differential tests and the
 // benchmarks turn them to reach every code path and to compare alternatives.
 
-#include "PrimaryScan.h"
-#include "PrimarySearch.h"
-#include "SecondarySearch.h"
+#include "engine/PrimaryScan.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SecondarySearch.h"
 
 #include <functional>
 

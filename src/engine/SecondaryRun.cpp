@@ -1,8 +1,8 @@
 // The secondary search as the main window runs it: the matrices are searched, then the kept occurrences are
 // recorded, the term takes its slot and the matrix list is narrowed.
 
-#include "Formats.h"
-#include "SearchModel.h"
+#include "engine/Formats.h"
+#include "engine/SearchModel.h"
 
 #include <cassert>
 #include <cstddef>

@@ -5,11 +5,11 @@
 // read straight from its mask or taken from a list of its cells grouped by residue modulo k. The masks are built
 // 64 cells at a time, when first needed, so a search that ends at an early candidate reads little of the matrix.
 
-#include "LetterMask.h"
-#include "Matrix.h"
-#include "MergeTail.h"
-#include "OrderedBlocks.h"
-#include "SearchTuning.h"
+#include "engine/LetterMask.h"
+#include "engine/Matrix.h"
+#include "engine/MergeTail.h"
+#include "engine/OrderedBlocks.h"
+#include "engine/SearchTuning.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Hits.h"
-#include "LineList.h"
-#include "SearchProgress.h"
-#include "SearchSettings.h"
+#include "engine/Hits.h"
+#include "engine/LineList.h"
+#include "engine/SearchProgress.h"
+#include "engine/SearchSettings.h"
 
 #include <string>
 #include <vector>

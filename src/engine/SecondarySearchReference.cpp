@@ -1,6 +1,6 @@
-#include "SecondarySearch.h"
+#include "engine/SecondarySearch.h"
 
-#include "Matrix.h"
+#include "engine/Matrix.h"
 
 #include <string_view>
 

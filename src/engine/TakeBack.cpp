@@ -1,7 +1,7 @@
 // "B-1".."B-9": take back secondary terms N..9 and return to the state after secondary term N - 1.
 
-#include "Formats.h"
-#include "SearchModel.h"
+#include "engine/Formats.h"
+#include "engine/SearchModel.h"
 
 #include <cassert>
 

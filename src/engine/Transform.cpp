@@ -1,6 +1,6 @@
 #include "Transform.h"
 
-#include "Formats.h"
+#include "engine/Formats.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "FileCommands.h"
 
-#include "FileWriter.h"
+#include "files/FileWriter.h"
 
-#include "Cp1252Text.h"
-#include "ReportPrinter.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
-#include "TextFile.h"
+#include "controls/Cp1252Text.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "files/ReportPrinter.h"
+#include "files/TextFile.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MatricesFile.h"
-#include "Report.h"
-#include "ResultExport.h"
+#include "files/MatricesFile.h"
+#include "files/Report.h"
+#include "files/ResultExport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "FileWriter.h"
 
-#include "Descriptor.h"
+#include "files/Descriptor.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "MatricesFile.h"
 
-#include "Formats.h"
-#include "Transform.h"
+#include "engine/Formats.h"
+#include "engine/Transform.h"
 
 namespace zelvor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SearchModel.h"
-#include "SearchRecord.h"
+#include "engine/SearchModel.h"
+#include "engine/SearchRecord.h"
 
 #include <string>
 #include <vector>

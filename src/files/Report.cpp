@@ -1,7 +1,7 @@
 #include "Report.h"
 
-#include "Formats.h"
-#include "ResultTexts.h"
+#include "engine/Formats.h"
+#include "engine/ResultTexts.h"
 
 namespace zelvor {
 

@@ -1,7 +1,7 @@
 #include "ReportPrinter.h"
 
-#include "Cp1252Text.h"
-#include "ProgramFonts.h"
+#include "controls/Cp1252Text.h"
+#include "controls/ProgramFonts.h"
 
 #include <QPainter>
 #include <QPrinter>

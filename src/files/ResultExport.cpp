@@ -1,9 +1,9 @@
 #include "ResultExport.h"
 
-#include "Cp1252.h"
-#include "Formats.h"
-#include "Locations.h"
-#include "SearchModel.h"
+#include "engine/Cp1252.h"
+#include "engine/Formats.h"
+#include "engine/Locations.h"
+#include "engine/SearchModel.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExportTable.h"
+#include "files/ExportTable.h"
 
 #include <filesystem>
 #include <functional>

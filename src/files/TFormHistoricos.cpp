@@ -1,11 +1,11 @@
 #include "TFormHistoricos.h"
 
-#include "Colours.h"
-#include "Cp1252Text.h"
-#include "Formats.h"
-#include "ProgramFonts.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
+#include "controls/Colours.h"
+#include "controls/Cp1252Text.h"
+#include "controls/ProgramFonts.h"
+#include "engine/Formats.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
 
 #include <QFrame>
 #include <QPushButton>

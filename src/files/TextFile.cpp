@@ -1,7 +1,7 @@
 #include "TextFile.h"
 
-#include "Descriptor.h"
-#include "FileWriter.h"
+#include "files/Descriptor.h"
+#include "files/FileWriter.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The command bar: the searches, cancel, the matrix and history windows, and leaving.
 
-#include "ControlFactory.h"
-#include "MainLayout.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "CommandStates.h"
 
-#include "SettingBox.h"
-#include "TermEntry.h"
+#include "mainwindow/SettingBox.h"
+#include "mainwindow/TermEntry.h"
 
 #include <QListWidget>
 #include <QPushButton>

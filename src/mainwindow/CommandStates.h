@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MainControls.h"
-#include "RunState.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/RunState.h"
 
 // Enables and disables the main window's commands by run state. In the states where the term entry's command
 // rule decides the search commands, the caller passes the rule's current answer.

@@ -1,6 +1,6 @@
 #include "ControlFactory.h"
 
-#include "Colours.h"
+#include "controls/Colours.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "EntryView.h"
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "Cp1252Text.h"
-#include "SearchModel.h"
-#include "TermEntry.h"
+#include "controls/Colours.h"
+#include "controls/Cp1252Text.h"
+#include "engine/SearchModel.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/TermEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>

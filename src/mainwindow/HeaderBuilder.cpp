@@ -1,11 +1,11 @@
 // The tool bar: report and matrices-file buttons, the loaded-file lamp, the auxiliary windows, the notices.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "MainLayout.h"
-#include "ProgramFonts.h"
-#include "TALed.h"
-#include "ToolIcons.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/TALed.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/ToolIcons.h"
 
 #include <QLabel>
 #include <QToolButton>

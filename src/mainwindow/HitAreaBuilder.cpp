@@ -1,12 +1,12 @@
 // The left area: the hit list, the progress panel, the hit counter, the history counter, the elapsed time
 // and the history list.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "LongestLineDelegate.h"
-#include "MainLayout.h"
-#include "ProgramFonts.h"
-#include "TBlinkLabel.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/TBlinkLabel.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/LongestLineDelegate.h"
+#include "mainwindow/MainLayout.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,13 +1,13 @@
 // The term entry with its counters, the search form display, the letter total and the four setting boxes.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "MainLayout.h"
-#include "ProgramFonts.h"
-#include "SearchSettings.h"
-#include "SettingBox.h"
-#include "TBlinkLabel.h"
-#include "TermEntry.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/TBlinkLabel.h"
+#include "engine/SearchSettings.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/SettingBox.h"
+#include "mainwindow/TermEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainControls.h"
+#include "mainwindow/MainControls.h"
 
 class QWidget;
 

@@ -1,11 +1,11 @@
 // The panels laid over the hit area while they are shown: no hits, busy.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "MainLayout.h"
-#include "ProgramFonts.h"
-#include "TALed.h"
-#include "TBlinkLabel.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/TALed.h"
+#include "controls/TBlinkLabel.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
 // The result row: results counter and status panel, direct and reverse counts, strand mode.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "Cp1252Text.h"
-#include "Formats.h"
-#include "MainLayout.h"
-#include "MainTexts.h"
+#include "controls/Colours.h"
+#include "controls/Cp1252Text.h"
+#include "engine/Formats.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/MainTexts.h"
 
 #include <QLabel>
 

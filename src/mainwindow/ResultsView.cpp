@@ -1,11 +1,11 @@
 #include "ResultsView.h"
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "Cp1252Text.h"
-#include "Formats.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
+#include "controls/Colours.h"
+#include "controls/Cp1252Text.h"
+#include "engine/Formats.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "mainwindow/ControlFactory.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MainControls.h"
+#include "mainwindow/MainControls.h"
 
-#include "Results.h"
+#include "engine/Results.h"
 
 namespace zelvor {
 class SearchModel;

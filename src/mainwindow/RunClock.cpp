@@ -1,7 +1,7 @@
 #include "RunClock.h"
 
-#include "Cp1252Text.h"
-#include "LocaleTexts.h"
+#include "controls/Cp1252Text.h"
+#include "controls/LocaleTexts.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ElapsedTime.h"
-#include "Report.h"
+#include "files/Report.h"
+#include "mainwindow/ElapsedTime.h"
 
 #include <QString>
 

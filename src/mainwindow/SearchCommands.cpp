@@ -1,12 +1,12 @@
 #include "SearchCommands.h"
 
-#include "Cp1252Text.h"
-#include "Formats.h"
-#include "MainTexts.h"
-#include "Notices.h"
-#include "SettingBox.h"
-#include "TALed.h"
-#include "TermEntry.h"
+#include "controls/Cp1252Text.h"
+#include "controls/TALed.h"
+#include "engine/Formats.h"
+#include "mainwindow/MainTexts.h"
+#include "mainwindow/Notices.h"
+#include "mainwindow/SettingBox.h"
+#include "mainwindow/TermEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CommandStates.h"
-#include "EntryView.h"
-#include "MainControls.h"
-#include "MatricesFile.h"
-#include "ResultsView.h"
-#include "SearchRunner.h"
-#include "SettingsView.h"
+#include "files/MatricesFile.h"
+#include "mainwindow/CommandStates.h"
+#include "mainwindow/EntryView.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/ResultsView.h"
+#include "mainwindow/SearchRunner.h"
+#include "mainwindow/SettingsView.h"
 
 #include <QObject>
 

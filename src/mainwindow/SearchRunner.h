@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackgroundWorker.h"
+#include "controls/BackgroundWorker.h"
 
 // Runs one search job on a worker thread and reports its progress on the window thread. The job reads nothing
 // the window may change: the window reads only the shared progress counters, polled by a timer, and learns that

@@ -1,7 +1,7 @@
 #include "SettingBox.h"
 
-#include "Colours.h"
-#include "ControlFactory.h"
+#include "controls/Colours.h"
+#include "mainwindow/ControlFactory.h"
 
 SettingBox::SettingBox(const QStringList& items, int defaultIndex, QWidget* parent)
     : QComboBox(parent), m_defaultIndex(defaultIndex)

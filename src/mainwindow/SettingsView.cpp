@@ -1,9 +1,9 @@
 #include "SettingsView.h"
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "SearchModel.h"
-#include "SettingBox.h"
+#include "controls/Colours.h"
+#include "engine/SearchModel.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/SettingBox.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainControls.h"
+#include "mainwindow/MainControls.h"
 
 namespace zelvor {
 class SearchModel;

@@ -1,9 +1,9 @@
 // The status bar: program, maker, date, time, and the strand length laid over the last panel.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "MainLayout.h"
-#include "ProgramFonts.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
 
 #include <QLabel>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CommandStates.h"
-#include "EntryView.h"
-#include "MainControls.h"
-#include "ResultsView.h"
-#include "RunClock.h"
-#include "SearchModel.h"
-#include "SettingsView.h"
+#include "engine/SearchModel.h"
+#include "mainwindow/CommandStates.h"
+#include "mainwindow/EntryView.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/ResultsView.h"
+#include "mainwindow/RunClock.h"
+#include "mainwindow/SettingsView.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "TermEntry.h"
 
-#include "Cp1252Text.h"
-#include "Transform.h"
+#include "controls/Cp1252Text.h"
+#include "engine/Transform.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
 // The ten term slots on the right: legend, colour swatch, search form, count, and the erase buttons.
 
-#include "Colours.h"
-#include "ControlFactory.h"
-#include "MainLayout.h"
-#include "ProgramFonts.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "mainwindow/ControlFactory.h"
+#include "mainwindow/MainLayout.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "ToolIcons.h"
 
-#include "ProgramFonts.h"
+#include "controls/ProgramFonts.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FileCommands.h"
-#include "MainControls.h"
-#include "Report.h"
-#include "RunClock.h"
-#include "TrialLedger.h"
+#include "files/FileCommands.h"
+#include "files/Report.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/RunClock.h"
+#include "statswindow/TrialLedger.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "ZelvorApplication.h"
 
-#include "MainTexts.h"
-#include "Notices.h"
+#include "mainwindow/MainTexts.h"
+#include "mainwindow/Notices.h"
 
 #include <exception>
 

@@ -1,9 +1,9 @@
 #include "ZelvorProgram.h"
 
-#include "MainTexts.h"
-#include "QtTranslations.h"
-#include "TFormZelvor.h"
-#include "WindowCommands.h"
+#include "mainwindow/MainTexts.h"
+#include "mainwindow/QtTranslations.h"
+#include "mainwindow/TFormZelvor.h"
+#include "mainwindow/WindowCommands.h"
 
 #include <QApplication>
 #include <QFileInfo>

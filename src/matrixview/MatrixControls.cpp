@@ -1,7 +1,7 @@
 #include "MatrixControls.h"
 
-#include "Colours.h"
-#include "ProgramFonts.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

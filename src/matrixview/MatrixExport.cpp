@@ -1,6 +1,6 @@
 #include "MatrixExport.h"
 
-#include "MatrixPage.h"
+#include "matrixview/MatrixPage.h"
 
 #include <QBuffer>
 #include <QDir>

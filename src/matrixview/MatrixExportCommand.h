@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MatrixExport.h"
-#include "MatrixPicture.h"
+#include "matrixview/MatrixExport.h"
+#include "matrixview/MatrixPicture.h"
 
 #include <QString>
 #include <QStringList>

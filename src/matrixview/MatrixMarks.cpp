@@ -1,7 +1,7 @@
 #include "MatrixMarks.h"
 
-#include "Formats.h"
-#include "Matrix.h"
+#include "engine/Formats.h"
+#include "engine/Matrix.h"
 
 namespace zelvor {
 

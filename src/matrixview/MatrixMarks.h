@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchModel.h"
+#include "engine/SearchModel.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixPicture.h"
+#include "matrixview/MatrixPicture.h"
 
 #include <QRectF>
 #include <QTransform>

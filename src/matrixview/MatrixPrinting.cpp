@@ -1,7 +1,7 @@
 // Printing and exporting the matrix window: both draw the matrix page of what the window shows.
 
-#include "MatrixPage.h"
-#include "TFormMatriz.h"
+#include "matrixview/MatrixPage.h"
+#include "matrixview/TFormMatriz.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "MatrixScoreBox.h"
 
-#include "LocaleTexts.h"
-#include "ProgramFonts.h"
+#include "controls/LocaleTexts.h"
+#include "controls/ProgramFonts.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixProximity.h"
+#include "stats/MatrixProximity.h"
 
 #include <QString>
 

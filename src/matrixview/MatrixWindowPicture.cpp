@@ -1,7 +1,7 @@
 // The matrix window's picture of itself, read from its controls.
 
-#include "Colours.h"
-#include "TFormMatriz.h"
+#include "controls/Colours.h"
+#include "matrixview/TFormMatriz.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "TFormMatriz.h"
 
-#include "Cp1252Text.h"
-#include "Formats.h"
-#include "MatrixScoreBox.h"
-#include "RunStatistics.h"
-#include "SearchModel.h"
-#include "TFormHistoricos.h"
+#include "controls/Cp1252Text.h"
+#include "engine/Formats.h"
+#include "engine/SearchModel.h"
+#include "files/TFormHistoricos.h"
+#include "matrixview/MatrixScoreBox.h"
+#include "stats/RunStatistics.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MatrixControls.h"
-#include "MatrixExportCommand.h"
-#include "MatrixLayout.h"
-#include "MatrixMarks.h"
-#include "MatrixPicture.h"
-#include "MatrixProximity.h"
+#include "matrixview/MatrixControls.h"
+#include "matrixview/MatrixExportCommand.h"
+#include "matrixview/MatrixLayout.h"
+#include "matrixview/MatrixMarks.h"
+#include "matrixview/MatrixPicture.h"
+#include "stats/MatrixProximity.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "ControlRunner.h"
 
-#include "ControlShuffler.h"
+#include "montecarlo/ControlShuffler.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,8 +4,8 @@
 // The result depends only on the source, the seed, R, h, the real value and the statistic: never on the number of
 // threads or on timing.
 
-#include "ControlSource.h"
-#include "SearchProgress.h"
+#include "engine/SearchProgress.h"
+#include "montecarlo/ControlSource.h"
 
 #include <cstdint>
 #include <functional>

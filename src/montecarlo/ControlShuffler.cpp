@@ -1,6 +1,6 @@
 #include "ControlShuffler.h"
 
-#include "ControlRandom.h"
+#include "montecarlo/ControlRandom.h"
 
 #include <cstring>
 #include <numeric>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlRandom.h"
-#include "ControlSource.h"
+#include "montecarlo/ControlRandom.h"
+#include "montecarlo/ControlSource.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlBlocks.h"
-#include "ControlKind.h"
+#include "montecarlo/ControlBlocks.h"
+#include "montecarlo/ControlKind.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "ControlStatistics.h"
 
-#include "Matrix.h"
-#include "RunStatistics.h"
-#include "SearchTuning.h"
+#include "engine/Matrix.h"
+#include "engine/SearchTuning.h"
+#include "stats/RunStatistics.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,10 +2,10 @@
 
 // The statistics a control run computes on each control text, for the present run's searches.
 
-#include "ControlRunner.h"
-#include "MatrixProximity.h"
-#include "OccurrenceCount.h"
-#include "SearchModel.h"
+#include "engine/SearchModel.h"
+#include "montecarlo/ControlRunner.h"
+#include "stats/MatrixProximity.h"
+#include "stats/OccurrenceCount.h"
 
 namespace zelvor {
 

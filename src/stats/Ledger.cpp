@@ -1,7 +1,7 @@
 #include "Ledger.h"
 
-#include "Cp1252.h"
-#include "Sha256.h"
+#include "engine/Cp1252.h"
+#include "platform/Sha256.h"
 
 #include <nlohmann/json.hpp>
 

@@ -31,7 +31,7 @@
 //                            with the control and R it makes the run again exactly
 //   "prev"            text   SHA-256 of the previous line, as above
 
-#include "SearchSettings.h"
+#include "engine/SearchSettings.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "MatrixProximity.h"
 
-#include "Matrix.h"
-#include "OrderedBlocks.h"
-#include "SecondarySearch.h"
+#include "engine/Matrix.h"
+#include "engine/OrderedBlocks.h"
+#include "engine/SecondarySearch.h"
 
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/gamma.hpp>

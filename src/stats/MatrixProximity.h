@@ -5,8 +5,8 @@
 // readings of all lines of the term's length at most ρ_j away; λ_j = n_j·P(T_j) with P of the term over the
 // strand; p_j = 1 - e^(-λ_j). The matrix combines the p_j by Fisher's method into p_M; its score is -log10 p_M.
 
-#include "SearchSettings.h"
-#include "TermStatistics.h"
+#include "engine/SearchSettings.h"
+#include "stats/TermStatistics.h"
 
 #include <memory>
 #include <span>

@@ -1,9 +1,9 @@
 #include "OccurrenceCount.h"
 
-#include "MergeTail.h"
-#include "OrderedBlocks.h"
-#include "PrimaryPlan.h"
-#include "TermStatistics.h"
+#include "engine/MergeTail.h"
+#include "engine/OrderedBlocks.h"
+#include "engine/PrimaryPlan.h"
+#include "stats/TermStatistics.h"
 
 #include <algorithm>
 #include <cassert>

@@ -4,9 +4,9 @@
 // p, p + d, ..., p + (L-1)·d spell the term ("Directa"), the term reversed ("Inversa"), or either ("Completa", a
 // palindrome counted once per slot). Never capped: the 5000-hit limit belongs to the hit list, not to the count.
 
-#include "SearchProgress.h"
-#include "SearchSettings.h"
-#include "SearchTuning.h"
+#include "engine/SearchProgress.h"
+#include "engine/SearchSettings.h"
+#include "engine/SearchTuning.h"
 
 #include <string_view>
 

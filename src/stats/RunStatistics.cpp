@@ -1,6 +1,6 @@
 #include "RunStatistics.h"
 
-#include "Sha256.h"
+#include "platform/Sha256.h"
 
 #include <cassert>
 #include <memory>

@@ -4,11 +4,11 @@
 // proximity of the run's matrices, and the ledger entries that record each of them as a trial. What the statistics
 // window and zelvor-cli show comes from here.
 
-#include "Ledger.h"
-#include "MatrixProximity.h"
-#include "OccurrenceCount.h"
-#include "SearchModel.h"
-#include "TermStatistics.h"
+#include "engine/SearchModel.h"
+#include "stats/Ledger.h"
+#include "stats/MatrixProximity.h"
+#include "stats/OccurrenceCount.h"
+#include "stats/TermStatistics.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "TermStatistics.h"
 
-#include "PrimaryPlan.h"
+#include "engine/PrimaryPlan.h"
 
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/gamma.hpp>

@@ -4,7 +4,7 @@
 // spells it when the strand's own bytes are randomly permuted, the expected count E and the Poisson tail of the
 // observed count X.
 
-#include "SearchSettings.h"
+#include "engine/SearchSettings.h"
 
 #include <array>
 #include <string_view>

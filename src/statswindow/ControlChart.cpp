@@ -1,8 +1,8 @@
 #include "ControlChart.h"
 
-#include "Colours.h"
-#include "LocaleTexts.h"
-#include "ProgramFonts.h"
+#include "controls/Colours.h"
+#include "controls/LocaleTexts.h"
+#include "controls/ProgramFonts.h"
 
 #include <QAreaSeries>
 #include <QChart>

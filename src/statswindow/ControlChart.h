@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ValueHistogram.h"
+#include "statswindow/ValueHistogram.h"
 
 #include <QChartView>
 

@@ -1,7 +1,7 @@
 #include "ControlTrial.h"
 
-#include "ControlStatistics.h"
-#include "RunStatistics.h"
+#include "stats/ControlStatistics.h"
+#include "stats/RunStatistics.h"
 
 namespace zelvor {
 

@@ -2,10 +2,10 @@
 
 // A control run of the present run's statistics, as the statistics window makes it and the ledger records it.
 
-#include "ControlKind.h"
-#include "ControlRunner.h"
-#include "Ledger.h"
-#include "SearchModel.h"
+#include "engine/SearchModel.h"
+#include "montecarlo/ControlKind.h"
+#include "montecarlo/ControlRunner.h"
+#include "stats/Ledger.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "EstadisticaControls.h"
 
-#include "Colours.h"
-#include "ControlChart.h"
-#include "ControlKind.h"
-#include "ProgramFonts.h"
-#include "SunkenPanel.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/SunkenPanel.h"
+#include "montecarlo/ControlKind.h"
+#include "statswindow/ControlChart.h"
 
 #include <QHeaderView>
 #include <QRegularExpressionValidator>

@@ -4,7 +4,7 @@
 // verifies is never rewritten: it is left as it is and the trials go on in a new file beside it, "<digest>-2.jsonl",
 // then "-3", and so on. The newest file of that sequence is the one written to while it verifies.
 
-#include "Ledger.h"
+#include "stats/Ledger.h"
 
 #include <filesystem>
 #include <string>

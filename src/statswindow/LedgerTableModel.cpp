@@ -1,9 +1,9 @@
 #include "LedgerTableModel.h"
 
-#include "ControlTrial.h"
-#include "Cp1252Text.h"
-#include "LocaleTexts.h"
-#include "StatisticTexts.h"
+#include "controls/Cp1252Text.h"
+#include "controls/LocaleTexts.h"
+#include "statswindow/ControlTrial.h"
+#include "statswindow/StatisticTexts.h"
 
 #include <QDateTime>
 #include <QFont>

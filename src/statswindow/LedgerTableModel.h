@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Ledger.h"
-#include "TrialFamily.h"
+#include "stats/Ledger.h"
+#include "statswindow/TrialFamily.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>

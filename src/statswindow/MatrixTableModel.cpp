@@ -1,7 +1,7 @@
 #include "MatrixTableModel.h"
 
-#include "LocaleTexts.h"
-#include "StatisticTexts.h"
+#include "controls/LocaleTexts.h"
+#include "statswindow/StatisticTexts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "SearchTrials.h"
 
-#include "RunStatistics.h"
+#include "stats/RunStatistics.h"
 
 namespace zelvor {
 

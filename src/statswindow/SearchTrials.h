@@ -3,9 +3,9 @@
 // The trials a run of searches makes, as ledger entries: what the program records after each search and each
 // time it shows a matrix's score.
 
-#include "Ledger.h"
-#include "MatrixProximity.h"
-#include "SearchModel.h"
+#include "engine/SearchModel.h"
+#include "stats/Ledger.h"
+#include "stats/MatrixProximity.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "StatisticTexts.h"
 
-#include "GroupedCount.h"
+#include "windows/GroupedCount.h"
 
 #include <QFile>
 

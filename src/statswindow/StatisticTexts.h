@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Ledger.h"
-#include "LedgerFiles.h"
+#include "stats/Ledger.h"
+#include "statswindow/LedgerFiles.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ControlRunner.h"
-#include "ControlTrial.h"
-#include "EstadisticaControls.h"
-#include "LedgerFiles.h"
-#include "MatrixProximity.h"
-#include "SearchModel.h"
-#include "TermStatistics.h"
+#include "engine/SearchModel.h"
+#include "montecarlo/ControlRunner.h"
+#include "stats/MatrixProximity.h"
+#include "stats/TermStatistics.h"
+#include "statswindow/ControlTrial.h"
+#include "statswindow/EstadisticaControls.h"
+#include "statswindow/LedgerFiles.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

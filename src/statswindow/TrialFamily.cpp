@@ -1,6 +1,6 @@
 #include "TrialFamily.h"
 
-#include "FamilyAdjustment.h"
+#include "stats/FamilyAdjustment.h"
 
 #include <algorithm>
 #include <cmath>

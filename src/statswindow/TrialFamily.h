@@ -3,7 +3,7 @@
 // The ledger's trials judged together: the members of a family (this run of the program, or the whole ledger) with
 // their p-values adjusted for the family's size.
 
-#include "Ledger.h"
+#include "stats/Ledger.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "TrialLedger.h"
 
-#include "BackgroundWorker.h"
-#include "RunStatistics.h"
-#include "SearchTrials.h"
-#include "StatisticTexts.h"
-#include "TFormMatriz.h"
+#include "controls/BackgroundWorker.h"
+#include "matrixview/TFormMatriz.h"
+#include "stats/RunStatistics.h"
+#include "statswindow/SearchTrials.h"
+#include "statswindow/StatisticTexts.h"
 
 #include <QFile>
 #include <QRandomGenerator>

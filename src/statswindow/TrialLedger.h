@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LedgerFiles.h"
-#include "MatrixProximity.h"
-#include "SearchModel.h"
+#include "engine/SearchModel.h"
+#include "stats/MatrixProximity.h"
+#include "statswindow/LedgerFiles.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "AboutPictures.h"
 
-#include "AuxResources.h"
+#include "windows/AuxResources.h"
 
 #include <QPainter>
 

@@ -18,7 +18,7 @@ add_library(zelvor_auxwindows STATIC
     ${ZELVOR_AUXWINDOWS_RESOURCES}/acercade.qrc
 )
 set_target_properties(zelvor_auxwindows PROPERTIES AUTORCC ON)
-target_include_directories(zelvor_auxwindows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(zelvor_auxwindows PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # zelvor_windows for the window placement it shares with the start and close dialogs.
 target_link_libraries(zelvor_auxwindows PUBLIC zelvor_windows zelvor_engine zelvor_controls zelvor_matrixview
                                                zelvor_gifwidget Qt6::Widgets)

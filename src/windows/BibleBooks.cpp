@@ -1,7 +1,7 @@
 #include "BibleBooks.h"
 
-#include "AuxResources.h"
-#include "Cp1252Text.h"
+#include "controls/Cp1252Text.h"
+#include "windows/AuxResources.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "BibliaControls.h"
 
-#include "Colours.h"
-#include "ProgramFonts.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "DialogPictures.h"
 
-#include "ProgramFonts.h"
+#include "controls/ProgramFonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

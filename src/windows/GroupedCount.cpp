@@ -1,6 +1,6 @@
 #include "GroupedCount.h"
 
-#include "LocaleTexts.h"
+#include "controls/LocaleTexts.h"
 
 QString groupedCount(long long value, const QLocale& locale)
 {

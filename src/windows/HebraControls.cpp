@@ -1,10 +1,10 @@
 #include "HebraControls.h"
 
-#include "BibleBooks.h"
-#include "Colours.h"
-#include "ProgramFonts.h"
-#include "StrandCount.h"
-#include "SunkenPanel.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/SunkenPanel.h"
+#include "engine/StrandCount.h"
+#include "windows/BibleBooks.h"
 
 #include <QPalette>
 

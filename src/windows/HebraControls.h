@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BibleBooks.h"
+#include "windows/BibleBooks.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "TFormAcercaDe.h"
 
-#include "AboutPictures.h"
-#include "Colours.h"
-#include "ProgramFonts.h"
-#include "TGIFImage.h"
-#include "THilightLabel.h"
-#include "WindowPlacement.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "controls/THilightLabel.h"
+#include "controls/gif/TGIFImage.h"
+#include "windows/AboutPictures.h"
+#include "windows/WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QDir>

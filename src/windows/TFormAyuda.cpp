@@ -1,9 +1,9 @@
 #include "TFormAyuda.h"
 
-#include "AuxResources.h"
-#include "Colours.h"
-#include "ProgramFonts.h"
-#include "WindowPlacement.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "windows/AuxResources.h"
+#include "windows/WindowPlacement.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "TFormBiblia.h"
 
-#include "Cp1252Text.h"
-#include "Formats.h"
-#include "ProgramFonts.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
-#include "TFormMatriz.h"
-#include "WindowPlacement.h"
+#include "controls/Cp1252Text.h"
+#include "controls/ProgramFonts.h"
+#include "engine/Formats.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "matrixview/TFormMatriz.h"
+#include "windows/WindowPlacement.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BibliaControls.h"
+#include "windows/BibliaControls.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "TFormCerrar.h"
 
-#include "DialogPictures.h"
-#include "ProgramFonts.h"
-#include "WindowPlacement.h"
+#include "controls/ProgramFonts.h"
+#include "windows/DialogPictures.h"
+#include "windows/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "TFormHebra.h"
 
-#include "Colours.h"
-#include "CorpusFigures.h"
-#include "GroupedCount.h"
-#include "ProgramFonts.h"
-#include "Strand.h"
-#include "WindowPlacement.h"
+#include "controls/Colours.h"
+#include "controls/ProgramFonts.h"
+#include "engine/CorpusFigures.h"
+#include "engine/Strand.h"
+#include "windows/GroupedCount.h"
+#include "windows/WindowPlacement.h"
 
 #include <algorithm>
 

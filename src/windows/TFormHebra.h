@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HebraControls.h"
-#include "StrandCount.h"
+#include "engine/StrandCount.h"
+#include "windows/HebraControls.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "TFormInicio.h"
 
-#include "DialogPictures.h"
-#include "ProgramFonts.h"
-#include "WindowPlacement.h"
+#include "controls/ProgramFonts.h"
+#include "windows/DialogPictures.h"
+#include "windows/WindowPlacement.h"
 
 #include <QEnterEvent>
 #include <QLabel>

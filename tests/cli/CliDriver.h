@@ -2,7 +2,7 @@
 
 // Runs zelvor-cli in the test's own process, as its command line would, and keeps what it printed.
 
-#include "CliRun.h"
+#include "cli/CliRun.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,5 +1,5 @@
-#include "CliOptions.h"
-#include "ShownText.h"
+#include "cli/CliOptions.h"
+#include "cli/ShownText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // zelvor-cli's statistics: the option checks, the JSON of estadistica, proximidad:I and --control against the
 // library's figures and a straightforward recount, and the ledger the run appends to.
 
-#include "CliDriver.h"
-#include "ControlStatistics.h"
-#include "Ledger.h"
-#include "ReferenceControls.h"
-#include "RunStatistics.h"
-#include "SearchedModel.h"
-#include "TestStrands.h"
+#include "stats/ControlStatistics.h"
+#include "stats/Ledger.h"
+#include "stats/RunStatistics.h"
+#include "tests/cli/CliDriver.h"
+#include "tests/montecarlo/ReferenceControls.h"
+#include "tests/support/SearchedModel.h"
+#include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-#include "CliDriver.h"
-#include "PrimarySearch.h"
-#include "SearchModel.h"
-#include "Strand.h"
-#include "TextFile.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SearchModel.h"
+#include "engine/Strand.h"
+#include "files/TextFile.h"
+#include "tests/cli/CliDriver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "TALed.h"
-#include "FloodFill.h"
-#include "LedTemplates.h"
+#include "controls/TALed.h"
+#include "controls/FloodFill.h"
+#include "controls/LedTemplates.h"
 
 #include <QSignalSpy>
 #include <QTest>

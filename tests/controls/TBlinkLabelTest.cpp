@@ -1,4 +1,4 @@
-#include "TBlinkLabel.h"
+#include "controls/TBlinkLabel.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "THilightLabel.h"
+#include "controls/THilightLabel.h"
 
 #include <QEnterEvent>
 #include <QSignalSpy>

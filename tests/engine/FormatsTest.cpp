@@ -1,5 +1,5 @@
-#include "Formats.h"
-#include "SearchRecord.h"
+#include "engine/Formats.h"
+#include "engine/SearchRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Matrix.h"
+#include "engine/Matrix.h"
 
 #include <gtest/gtest.h>
 

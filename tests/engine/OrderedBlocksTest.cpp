@@ -1,7 +1,7 @@
 // The thread runs of the searches hand an exception thrown on any of their threads (an allocation failure, above
 // all) to their caller, instead of ending the program.
 
-#include "OrderedBlocks.h"
+#include "engine/OrderedBlocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "SearchModel.h"
-#include "Formats.h"
-#include "Matrix.h"
-#include "ResultTexts.h"
-#include "TestStrands.h"
+#include "engine/SearchModel.h"
+#include "engine/Formats.h"
+#include "engine/Matrix.h"
+#include "engine/ResultTexts.h"
+#include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
 

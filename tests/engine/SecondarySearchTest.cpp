@@ -1,4 +1,4 @@
-#include "SecondarySearch.h"
+#include "engine/SecondarySearch.h"
 
 #include <gtest/gtest.h>
 

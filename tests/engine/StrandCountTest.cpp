@@ -1,6 +1,6 @@
-#include "StrandCount.h"
+#include "engine/StrandCount.h"
 
-#include "CorpusFigures.h"
+#include "engine/CorpusFigures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Strand.h"
-#include "Locations.h"
-#include "TestStrands.h"
+#include "engine/Strand.h"
+#include "engine/Locations.h"
+#include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
 

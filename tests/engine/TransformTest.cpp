@@ -1,4 +1,4 @@
-#include "Transform.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

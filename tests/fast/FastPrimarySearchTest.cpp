@@ -1,9 +1,9 @@
 // The fast primary search against the straightforward loop: same hits in the same order, the same 5000th hit,
 // the same final progress, and after a cancel exactly the hits of a prefix of the start positions.
 
-#include "PrimarySearch.h"
-#include "ScanConfigurations.h"
-#include "SearchTuning.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SearchTuning.h"
+#include "tests/support/ScanConfigurations.h"
 
 #include <gtest/gtest.h>
 

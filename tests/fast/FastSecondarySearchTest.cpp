@@ -1,10 +1,10 @@
 // The fast secondary search against the straightforward loop: the same occurrence in the same matrices, for every
 // rule and direction, the same 5000 cap, and after a cancel the result of a prefix of whole matrices.
 
-#include "Matrix.h"
-#include "PrimarySearch.h"
-#include "SearchTuning.h"
-#include "Strand.h"
+#include "engine/Matrix.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SearchTuning.h"
+#include "engine/Strand.h"
 
 #include <gtest/gtest.h>
 

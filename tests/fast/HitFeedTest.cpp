@@ -1,10 +1,10 @@
 // The hits a running search hands over through its progress are, batch after batch, exactly its result: in order,
 // capped where the result is capped, cut where a cancel cuts it.
 
-#include "PrimarySearch.h"
-#include "SearchTuning.h"
-#include "SecondarySearch.h"
-#include "TestStrands.h"
+#include "engine/PrimarySearch.h"
+#include "engine/SearchTuning.h"
+#include "engine/SecondarySearch.h"
+#include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "FileCommands.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
-#include "SearchedModel.h"
-#include "TextFile.h"
+#include "files/FileCommands.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "files/TextFile.h"
+#include "tests/support/SearchedModel.h"
 
 #include <QDir>
 #include <QPrinter>

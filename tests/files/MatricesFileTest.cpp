@@ -1,7 +1,7 @@
-#include "MatricesFile.h"
-#include "Formats.h"
-#include "ResultTexts.h"
-#include "TestStrands.h"
+#include "files/MatricesFile.h"
+#include "engine/Formats.h"
+#include "engine/ResultTexts.h"
+#include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
 

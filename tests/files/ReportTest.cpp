@@ -1,6 +1,6 @@
-#include "Report.h"
-#include "ResultTexts.h"
-#include "SearchedModel.h"
+#include "files/Report.h"
+#include "engine/ResultTexts.h"
+#include "tests/support/SearchedModel.h"
 
 #include <gtest/gtest.h>
 

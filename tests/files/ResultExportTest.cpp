@@ -1,11 +1,11 @@
-#include "ResultExport.h"
-#include "Cp1252.h"
-#include "Formats.h"
-#include "Locations.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
-#include "SearchedModel.h"
-#include "TestStrands.h"
+#include "files/ResultExport.h"
+#include "engine/Cp1252.h"
+#include "engine/Formats.h"
+#include "engine/Locations.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "tests/support/SearchedModel.h"
+#include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

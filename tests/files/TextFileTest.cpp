@@ -1,5 +1,5 @@
-#include "TextFile.h"
-#include "Strand.h"
+#include "files/TextFile.h"
+#include "engine/Strand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GifBuilder.h"
 
-#include "LzwEncoder.h"
+#include "tests/gif/LzwEncoder.h"
 
 #include <algorithm>
 #include <utility>

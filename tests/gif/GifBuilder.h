@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GifColour.h"
+#include "controls/gif/GifColour.h"
 
 #include <cstdint>
 #include <optional>

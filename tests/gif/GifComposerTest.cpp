@@ -1,6 +1,6 @@
-#include "GifComposer.h"
+#include "controls/gif/GifComposer.h"
 
-#include "AnimationFactory.h"
+#include "tests/gif/AnimationFactory.h"
 
 #include <gtest/gtest.h>
 

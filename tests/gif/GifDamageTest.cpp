@@ -1,5 +1,5 @@
-#include "GifSamples.h"
-#include "LzwEncoder.h"
+#include "tests/gif/GifSamples.h"
+#include "tests/gif/LzwEncoder.h"
 
 #include <gtest/gtest.h>
 

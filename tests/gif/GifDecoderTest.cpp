@@ -1,4 +1,4 @@
-#include "GifSamples.h"
+#include "tests/gif/GifSamples.h"
 
 #include <gtest/gtest.h>
 

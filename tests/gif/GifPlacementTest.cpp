@@ -1,4 +1,4 @@
-#include "GifPlacement.h"
+#include "controls/gif/GifPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "GifPlayer.h"
+#include "controls/gif/GifPlayer.h"
 
-#include "AnimationFactory.h"
+#include "tests/gif/AnimationFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GifBuilder.h"
-#include "GifDecoder.h"
+#include "controls/gif/GifDecoder.h"
+#include "tests/gif/GifBuilder.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "GifDecoder.h"
-#include "GifPlayer.h"
+#include "controls/gif/GifDecoder.h"
+#include "controls/gif/GifPlayer.h"
 
 #include <gtest/gtest.h>
 

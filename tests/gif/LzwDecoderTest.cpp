@@ -1,7 +1,7 @@
-#include "LzwDecoder.h"
+#include "controls/gif/LzwDecoder.h"
 
-#include "Interlace.h"
-#include "LzwEncoder.h"
+#include "controls/gif/Interlace.h"
+#include "tests/gif/LzwEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TGIFImage.h"
+#include "controls/gif/TGIFImage.h"
 
-#include "GifBuilder.h"
-#include "GifSamples.h"
+#include "tests/gif/GifBuilder.h"
+#include "tests/gif/GifSamples.h"
 
 #include <QCoreApplication>
 #include <QFile>

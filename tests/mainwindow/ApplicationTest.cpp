@@ -1,7 +1,7 @@
 // A command that throws (running out of memory) stops with an error box instead of ending the program.
 
-#include "ModalAnswer.h"
-#include "ZelvorApplication.h"
+#include "mainwindow/ZelvorApplication.h"
+#include "tests/mainwindow/ModalAnswer.h"
 
 #include <QEvent>
 #include <QTest>

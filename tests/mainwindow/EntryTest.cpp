@@ -1,8 +1,8 @@
 // The term entry: its key filter and counters, the transformations shown in "Buscará", the repeated notice,
 // the command rule and the look of the setting boxes.
 
-#include "Colours.h"
-#include "WindowDriver.h"
+#include "controls/Colours.h"
+#include "tests/mainwindow/WindowDriver.h"
 
 #include <QLineEdit>
 

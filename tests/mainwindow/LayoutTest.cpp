@@ -1,10 +1,10 @@
 // The main window as it must look: size, caption, the captions and hints of its controls, the places of the
 // panels laid over others, the status bar and the colours of the fixed panels.
 
-#include "Colours.h"
-#include "Formats.h"
-#include "LocaleTexts.h"
-#include "WindowDriver.h"
+#include "controls/Colours.h"
+#include "controls/LocaleTexts.h"
+#include "engine/Formats.h"
+#include "tests/mainwindow/WindowDriver.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,10 +1,10 @@
 // The main window's small pieces on their own: elapsed-time counting and formatting, locale texts, the
 // run-state table, the code page boundary.
 
-#include "Cp1252Text.h"
-#include "ElapsedTime.h"
-#include "LocaleTexts.h"
-#include "RunState.h"
+#include "controls/Cp1252Text.h"
+#include "controls/LocaleTexts.h"
+#include "mainwindow/ElapsedTime.h"
+#include "mainwindow/RunState.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // After a matrices file is loaded, every setting box shows the setting the model holds, which is the one the next
 // search uses.
 
-#include "WindowDriver.h"
+#include "tests/mainwindow/WindowDriver.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // The run-state table: which commands each state of the main window leaves available, with a term typed so
 // that the command rule allows the searches wherever the table lets it decide.
 
-#include "WindowDriver.h"
+#include "tests/mainwindow/WindowDriver.h"
 
 #include <QComboBox>
 #include <QToolButton>

@@ -2,15 +2,15 @@
 // take-back, the hit list's clicks, the windows the commands open, saving and replaying a run, and cancelling a
 // long search.
 
-#include "Colours.h"
-#include "ModalAnswer.h"
-#include "ResultExport.h"
-#include "RunStatistics.h"
-#include "SearchCommands.h"
-#include "TALed.h"
-#include "TFormMatriz.h"
-#include "TextFile.h"
-#include "WindowDriver.h"
+#include "controls/Colours.h"
+#include "controls/TALed.h"
+#include "files/ResultExport.h"
+#include "files/TextFile.h"
+#include "mainwindow/SearchCommands.h"
+#include "matrixview/TFormMatriz.h"
+#include "stats/RunStatistics.h"
+#include "tests/mainwindow/ModalAnswer.h"
+#include "tests/mainwindow/WindowDriver.h"
 
 #include <QTemporaryDir>
 #include <QTimer>

@@ -1,13 +1,13 @@
 // Starting and leaving: the start dialog, the close dialog, the exit codes, the corpus load on activation,
 // the clock and the elapsed time of a search.
 
-#include "LocaleTexts.h"
-#include "ModalAnswer.h"
-#include "TALed.h"
-#include "TFormCerrar.h"
-#include "TFormInicio.h"
-#include "WindowDriver.h"
-#include "ZelvorProgram.h"
+#include "controls/LocaleTexts.h"
+#include "controls/TALed.h"
+#include "mainwindow/ZelvorProgram.h"
+#include "tests/mainwindow/ModalAnswer.h"
+#include "tests/mainwindow/WindowDriver.h"
+#include "windows/TFormCerrar.h"
+#include "windows/TFormInicio.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Qt's own dialogs speak Spanish once the program has loaded Qt's Spanish translations.
 
-#include "QtTranslations.h"
+#include "mainwindow/QtTranslations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

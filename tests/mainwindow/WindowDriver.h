@@ -1,10 +1,10 @@
 #pragma once
 
-#include "SettingBox.h"
-#include "TFormZelvor.h"
-#include "TermEntry.h"
-#include "TestCorpus.h"
-#include "WindowCommands.h"
+#include "mainwindow/SettingBox.h"
+#include "mainwindow/TFormZelvor.h"
+#include "mainwindow/TermEntry.h"
+#include "mainwindow/WindowCommands.h"
+#include "tests/mainwindow/TestCorpus.h"
 
 #include <QDialog>
 #include <QLabel>

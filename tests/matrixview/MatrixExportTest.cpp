@@ -1,9 +1,9 @@
 // The matrix page as PNG, SVG and PDF files: they parse, each cell shows its letter and its colour, the footer
 // carries the title and the logo, the files stay small, and writing them fails with a reason.
 
-#include "MatrixExport.h"
-#include "MatrixPage.h"
-#include "PictureFiles.h"
+#include "matrixview/MatrixExport.h"
+#include "matrixview/MatrixPage.h"
+#include "tests/matrixview/PictureFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "MatrixMarks.h"
-#include "Formats.h"
-#include "MatrixLayout.h"
-#include "ResultTexts.h"
-#include "SearchedModel.h"
+#include "matrixview/MatrixMarks.h"
+#include "engine/Formats.h"
+#include "engine/ResultTexts.h"
+#include "matrixview/MatrixLayout.h"
+#include "tests/support/SearchedModel.h"
 
 #include <gtest/gtest.h>
 

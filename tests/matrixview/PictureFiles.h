@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MatrixExport.h"
-#include "MatrixPage.h"
+#include "matrixview/MatrixExport.h"
+#include "matrixview/MatrixPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "TFormMatriz.h"
-#include "Colours.h"
-#include "LocaleTexts.h"
-#include "PictureFiles.h"
-#include "ResultTexts.h"
-#include "RunStatistics.h"
-#include "SearchModel.h"
-#include "SearchedModel.h"
-#include "TFormHistoricos.h"
+#include "matrixview/TFormMatriz.h"
+#include "controls/Colours.h"
+#include "controls/LocaleTexts.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "files/TFormHistoricos.h"
+#include "stats/RunStatistics.h"
+#include "tests/matrixview/PictureFiles.h"
+#include "tests/support/SearchedModel.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 // The pieces the word and verse controls move: verses found from the strand's markers, words from a word file, and
 // the shipped word file against the shipped strand and the verse texts it was made from.
 
-#include "ControlBlocks.h"
-#include "ControlFixtures.h"
-#include "WordFile.h"
+#include "montecarlo/ControlBlocks.h"
+#include "montecarlo/WordFile.h"
+#include "tests/montecarlo/ControlFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Small corpora for the control tests: a strand and the word file that cuts it into markers and words.
 
-#include "ReferenceControls.h"
+#include "tests/montecarlo/ReferenceControls.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,8 +2,8 @@
 // with splitmix64 and xoshiro256**, values worked out with arbitrary-precision integers (Python), and the plain
 // second implementation of the tests.
 
-#include "ControlRandom.h"
-#include "ReferenceControls.h"
+#include "montecarlo/ControlRandom.h"
+#include "tests/montecarlo/ReferenceControls.h"
 
 #include <gtest/gtest.h>
 

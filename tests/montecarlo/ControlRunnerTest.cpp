@@ -1,9 +1,9 @@
 // The runner: control values in run order, the same whatever the number of threads, the mean of the letter
 // permutation against its exact expectation, the sequential stop, failures and cancel.
 
-#include "ControlRunner.h"
-#include "ControlFixtures.h"
-#include "ReferenceControls.h"
+#include "montecarlo/ControlRunner.h"
+#include "tests/montecarlo/ControlFixtures.h"
+#include "tests/montecarlo/ReferenceControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Control texts: the setup of each control and its failures, and the texts themselves, bit for bit against the
 // plain second implementation and against values worked out outside this library.
 
-#include "ControlShuffler.h"
-#include "ControlFixtures.h"
-#include "ReferenceControls.h"
+#include "montecarlo/ControlShuffler.h"
+#include "tests/montecarlo/ControlFixtures.h"
+#include "tests/montecarlo/ReferenceControls.h"
 
 #include <gtest/gtest.h>
 

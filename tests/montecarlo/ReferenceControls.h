@@ -4,7 +4,7 @@
 // from their definitions and sharing no code with the library: the generator with 128-bit arithmetic throughout,
 // the items as separate strings, the shuffle on a vector of them, and a count that tries every slot.
 
-#include "SearchSettings.h"
+#include "engine/SearchSettings.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Adjusted p-values over a family of tests, and the warning for too few control runs.
 
-#include "FamilyAdjustment.h"
+#include "stats/FamilyAdjustment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The ledger of trials: SHA-256, lines written and read back at full precision, the chain that reveals edited,
 // removed or inserted lines, and the refusal to append to a ledger that does not verify.
 
-#include "Ledger.h"
-#include "Sha256.h"
+#include "stats/Ledger.h"
+#include "platform/Sha256.h"
 
 #include <gtest/gtest.h>
 

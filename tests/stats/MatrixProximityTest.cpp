@@ -1,9 +1,9 @@
 // Matrix proximity: the nearest line of a term on hand-made grids, the scorer against a straightforward walk over
 // every line of the grid, Fisher's method, the charged value and the cases with no score.
 
-#include "MatrixProximity.h"
-#include "Matrix.h"
-#include "SecondarySearch.h"
+#include "stats/MatrixProximity.h"
+#include "engine/Matrix.h"
+#include "engine/SecondarySearch.h"
 
 #include <gtest/gtest.h>
 

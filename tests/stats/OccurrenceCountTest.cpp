@@ -1,10 +1,10 @@
 // The uncapped count of a term: hand-worked strands, the primary search's own hits, the straightforward count on
 // random strands under every kernel and anchor, cancelling, and several counts at once.
 
-#include "OccurrenceCount.h"
-#include "PrimarySearch.h"
-#include "ScanConfigurations.h"
-#include "TermStatistics.h"
+#include "stats/OccurrenceCount.h"
+#include "engine/PrimarySearch.h"
+#include "stats/TermStatistics.h"
+#include "tests/support/ScanConfigurations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "RunStatistics.h"
+#include "stats/RunStatistics.h"
 
-#include "ControlStatistics.h"
-#include "SearchedModel.h"
+#include "stats/ControlStatistics.h"
+#include "tests/support/SearchedModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // enumeration of permutations, the Poisson tail against independently computed values, the worked example, and the
 // mean count over letter-permuted strands against E.
 
-#include "TermStatistics.h"
-#include "OccurrenceCount.h"
+#include "stats/TermStatistics.h"
+#include "stats/OccurrenceCount.h"
 
 #include <gtest/gtest.h>
 

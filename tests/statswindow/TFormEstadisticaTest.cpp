@@ -2,20 +2,20 @@
 // table sorted by number and opening the matrix window, the ledger the searches and the window append to (and a
 // damaged one left alone), control runs that agree with the runner, cancelling them, and the word control's file.
 
-#include "TFormEstadistica.h"
-#include "BackgroundWorker.h"
-#include "ControlChart.h"
-#include "ControlStatistics.h"
-#include "ControlTrial.h"
-#include "LedgerTableModel.h"
-#include "LocaleTexts.h"
-#include "MatrixTableModel.h"
-#include "RunStatistics.h"
-#include "SearchedModel.h"
-#include "StatisticTexts.h"
-#include "TFormMatriz.h"
-#include "TrialLedger.h"
-#include "WindowDriver.h"
+#include "statswindow/TFormEstadistica.h"
+#include "controls/BackgroundWorker.h"
+#include "controls/LocaleTexts.h"
+#include "matrixview/TFormMatriz.h"
+#include "stats/ControlStatistics.h"
+#include "stats/RunStatistics.h"
+#include "statswindow/ControlChart.h"
+#include "statswindow/ControlTrial.h"
+#include "statswindow/LedgerTableModel.h"
+#include "statswindow/MatrixTableModel.h"
+#include "statswindow/StatisticTexts.h"
+#include "statswindow/TrialLedger.h"
+#include "tests/mainwindow/WindowDriver.h"
+#include "tests/support/SearchedModel.h"
 
 #include <QFile>
 #include <QHeaderView>

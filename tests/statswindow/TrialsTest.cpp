@@ -2,14 +2,14 @@
 // what makes two entries the same trial, the families and their adjusted values, the histogram of control values,
 // and the entries of a run's searches and control runs.
 
-#include "ControlTrial.h"
-#include "LedgerFiles.h"
-#include "RunStatistics.h"
-#include "SearchTrials.h"
-#include "SearchedModel.h"
-#include "Sha256.h"
-#include "TrialFamily.h"
-#include "ValueHistogram.h"
+#include "platform/Sha256.h"
+#include "stats/RunStatistics.h"
+#include "statswindow/ControlTrial.h"
+#include "statswindow/LedgerFiles.h"
+#include "statswindow/SearchTrials.h"
+#include "statswindow/TrialFamily.h"
+#include "statswindow/ValueHistogram.h"
+#include "tests/support/SearchedModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // The settings under which the differential tests run the fast scan: kernel, threads, block size, anchor letter
 // and group, each named for the test listing.
 
-#include "PrimaryScan.h"
-#include "SearchTuning.h"
+#include "engine/PrimaryScan.h"
+#include "engine/SearchTuning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SearchModel.h"
-#include "TestStrands.h"
+#include "engine/SearchModel.h"
+#include "tests/support/TestStrands.h"
 
 #include <initializer_list>
 

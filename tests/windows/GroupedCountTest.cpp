@@ -1,4 +1,4 @@
-#include "GroupedCount.h"
+#include "windows/GroupedCount.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "TFormAcercaDe.h"
-#include "TGIFImage.h"
-#include "THilightLabel.h"
+#include "windows/TFormAcercaDe.h"
+#include "controls/THilightLabel.h"
+#include "controls/gif/TGIFImage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TFormAyuda.h"
+#include "windows/TFormAyuda.h"
 
 #include <QFontInfo>
 #include <QPushButton>

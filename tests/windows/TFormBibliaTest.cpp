@@ -1,9 +1,9 @@
-#include "TFormBiblia.h"
-#include "Cp1252Text.h"
-#include "ResultTexts.h"
-#include "SearchModel.h"
-#include "TFormMatriz.h"
-#include "TestStrands.h"
+#include "windows/TFormBiblia.h"
+#include "controls/Cp1252Text.h"
+#include "engine/ResultTexts.h"
+#include "engine/SearchModel.h"
+#include "matrixview/TFormMatriz.h"
+#include "tests/support/TestStrands.h"
 
 #include <QApplication>
 #include <QScrollBar>

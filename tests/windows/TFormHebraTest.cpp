@@ -1,8 +1,8 @@
-#include "TFormHebra.h"
-#include "CorpusFigures.h"
-#include "GroupedCount.h"
-#include "Strand.h"
-#include "StrandCount.h"
+#include "windows/TFormHebra.h"
+#include "engine/CorpusFigures.h"
+#include "engine/Strand.h"
+#include "engine/StrandCount.h"
+#include "windows/GroupedCount.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "FrameDecoder.h"
 
-#include "Interlace.h"
-#include "PaletteReader.h"
+#include "controls/gif/Interlace.h"
+#include "controls/gif/PaletteReader.h"
 
 namespace zelvor {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "GifError.h"
-#include "GifExtensions.h"
-#include "GifLimits.h"
-#include "LzwDecoder.h"
-#include "TFrame.h"
+#include "controls/gif/ByteReader.h"
+#include "controls/gif/GifError.h"
+#include "controls/gif/GifExtensions.h"
+#include "controls/gif/GifLimits.h"
+#include "controls/gif/LzwDecoder.h"
+#include "controls/gif/TFrame.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TFrame.h"
+#include "controls/gif/TFrame.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GifAnimation.h"
+#include "controls/gif/GifAnimation.h"
 
 #include <cstdint>
 #include <memory>

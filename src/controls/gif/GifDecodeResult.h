@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GifAnimation.h"
-#include "GifError.h"
+#include "controls/gif/GifAnimation.h"
+#include "controls/gif/GifError.h"
 
 namespace zelvor {
 

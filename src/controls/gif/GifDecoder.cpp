@@ -1,6 +1,6 @@
 #include "GifDecoder.h"
 
-#include "PaletteReader.h"
+#include "controls/gif/PaletteReader.h"
 
 #include <algorithm>
 

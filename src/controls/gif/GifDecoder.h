@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "FrameDecoder.h"
-#include "GifDecodeResult.h"
-#include "GifExtensions.h"
-#include "GifLimits.h"
+#include "controls/gif/ByteReader.h"
+#include "controls/gif/FrameDecoder.h"
+#include "controls/gif/GifDecodeResult.h"
+#include "controls/gif/GifExtensions.h"
+#include "controls/gif/GifLimits.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "GifExtensions.h"
 
-#include "SubBlocks.h"
+#include "controls/gif/SubBlocks.h"
 
 #include <algorithm>
 #include <string_view>

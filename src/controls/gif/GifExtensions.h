@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "GraphicControl.h"
+#include "controls/gif/ByteReader.h"
+#include "controls/gif/GraphicControl.h"
 
 #include <optional>
 #include <string>

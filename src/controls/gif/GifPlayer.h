@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GifAnimation.h"
-#include "GifComposer.h"
+#include "controls/gif/GifAnimation.h"
+#include "controls/gif/GifComposer.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "LzwCodeReader.h"
 
-#include "SubBlocks.h"
+#include "controls/gif/SubBlocks.h"
 
 namespace zelvor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteReader.h"
+#include "controls/gif/ByteReader.h"
 
 #include <cstdint>
 #include <optional>

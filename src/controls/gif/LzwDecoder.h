@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LzwCodeReader.h"
+#include "controls/gif/LzwCodeReader.h"
 
 #include <array>
 #include <cstddef>

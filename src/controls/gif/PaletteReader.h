@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "GifColour.h"
+#include "controls/gif/ByteReader.h"
+#include "controls/gif/GifColour.h"
 
 namespace zelvor {
 

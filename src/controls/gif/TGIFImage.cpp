@@ -1,6 +1,6 @@
 #include "TGIFImage.h"
 
-#include "GifDecoder.h"
+#include "controls/gif/GifDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>

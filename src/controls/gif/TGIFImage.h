@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GifPlacement.h"
-#include "GifPlayer.h"
-#include "GifStatus.h"
+#include "controls/gif/GifPlacement.h"
+#include "controls/gif/GifPlayer.h"
+#include "controls/gif/GifStatus.h"
 
 #include <QImage>
 #include <QString>
