@@ -217,8 +217,8 @@ private:
                     throw Failure{"--formato " + m_formatName + " no se aplica a --mostrar " + outputName(output) +
                                   ": solo a lista, registros:K, ubicaciones e historico."};
             }
-            if (m_options.format == Format::Csv && lists.size() > 1)
-                throw Failure{"Con --formato csv, --mostrar debe nombrar una sola lista."};
+            if ((m_options.format == Format::Csv || m_options.format == Format::CsvSpanish) && lists.size() > 1)
+                throw Failure{"Con --formato " + m_formatName + ", --mostrar debe nombrar una sola lista."};
         }
         if (m_options.exportFile.empty())
             return;
@@ -318,8 +318,9 @@ private:
     Format outputFormat(const std::string& text)
     {
         m_formatName = text;
-        return choose<Format>({{"texto", Format::Texto}, {"csv", Format::Csv}, {"json", Format::Json}}, text,
-                              "--formato");
+        return choose<Format>(
+            {{"texto", Format::Texto}, {"csv", Format::Csv}, {"csv-es", Format::CsvSpanish}, {"json", Format::Json}},
+            text, "--formato");
     }
 
     static int takeBack(const std::string& text)

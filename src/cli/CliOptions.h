@@ -32,9 +32,10 @@ struct Output
 // How --mostrar prints the four lists (lista, registros:K, ubicaciones, historico).
 enum class Format
 {
-    Texto, // the lines as the program shows them
-    Csv,   // the list's values as CSV, exactly as --exportar writes a .csv file
-    Json   // the lists' values as one JSON object, exactly as --exportar writes a .json file
+    Texto,      // the lines as the program shows them
+    Csv,        // the list's values as CSV, exactly as --exportar writes a .csv file
+    CsvSpanish, // the same for a spreadsheet set to Spanish: semicolons, decimal comma (and a .csv export so too)
+    Json        // the lists' values as one JSON object, exactly as --exportar writes a .json file
 };
 
 struct CliOptions

@@ -113,7 +113,9 @@ ExportOptions exportOptions(const SearchModel& model)
 // The lists in CSV or JSON: the options allow only lists then, and a single one for CSV.
 void printData(std::ostream& out, const SearchModel& model, const CliOptions& options)
 {
-    const ExportFormat format = options.format == Format::Csv ? ExportFormat::Csv : ExportFormat::Json;
+    const ExportFormat format = options.format == Format::Csv          ? ExportFormat::Csv
+                                : options.format == Format::CsvSpanish ? ExportFormat::CsvSpanish
+                                                                       : ExportFormat::Json;
     std::vector<Output> lists;
     for (const Output& output : options.outputs) {
         if (std::find(lists.begin(), lists.end(), output) == lists.end())
@@ -233,10 +235,13 @@ void write(const std::string& file, const std::vector<std::string>& lines)
         throw Stop{"Error al Salvar el Fichero " + quotedPath(file) + ": " + reason + "."};
 }
 
-void exportTo(const std::string& file, const SearchModel& model, const std::vector<Output>& lists)
+// A .csv file follows the Spanish convention when --formato csv-es asked for it.
+void exportTo(const std::string& file, const SearchModel& model, const std::vector<Output>& lists, Format shown)
 {
-    const std::optional<ExportFormat> format = exportFormatOf(file);
+    std::optional<ExportFormat> format = exportFormatOf(file);
     assert(format);
+    if (*format == ExportFormat::Csv && shown == Format::CsvSpanish)
+        format = ExportFormat::CsvSpanish;
     std::string reason;
     if (!writeBytes(file, exportText(model, *format, exportItems(lists), exportOptions(model)), &reason))
         throw Stop{"Error al Exportar el Fichero " + quotedPath(file) + ": " + reason + "."};
@@ -257,7 +262,7 @@ void writeFiles(const SearchModel& model, const CliOptions& options, long long e
               Prepara_Impresion(model, {spanishLongDate(local), clockTime(local), elapsedText(elapsedSeconds)}));
     }
     if (!options.exportFile.empty())
-        exportTo(options.exportFile, model, options.exported);
+        exportTo(options.exportFile, model, options.exported, options.format);
 }
 
 // The run itself; runCli wraps it.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -20,16 +21,32 @@ template <typename Number> std::string decimal(Number value)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string csvField(const ExportValue& value)
+char separatorOf(CsvConvention convention)
+{
+    return convention == CsvConvention::Spanish ? ';' : ',';
+}
+
+std::string realText(double value, CsvConvention convention)
+{
+    if (!std::isfinite(value))
+        return {};
+    std::string text = decimal(value);
+    if (convention == CsvConvention::Spanish)
+        std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string csvField(const ExportValue& value, CsvConvention convention)
 {
     if (const auto* whole = std::get_if<long long>(&value))
         return decimal(*whole);
     if (const auto* real = std::get_if<double>(&value))
-        return std::isfinite(*real) ? decimal(*real) : std::string();
+        return realText(*real, convention);
     const auto* text = std::get_if<std::string>(&value);
     if (!text)
         return {};
-    if (text->find_first_of(",\"\r\n") == std::string::npos)
+    const char special[] = {separatorOf(convention), '"', '\r', '\n', '\0'};
+    if (text->find_first_of(special) == std::string::npos)
         return *text;
     std::string quoted = "\"";
     for (char c : *text) {
@@ -40,12 +57,12 @@ std::string csvField(const ExportValue& value)
     return quoted + '"';
 }
 
-void appendRecord(std::string& out, const std::vector<ExportValue>& fields)
+void appendRecord(std::string& out, const std::vector<ExportValue>& fields, CsvConvention convention)
 {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            out += ',';
-        out += csvField(fields[i]);
+            out += separatorOf(convention);
+        out += csvField(fields[i], convention);
     }
     out += "\r\n";
 }
@@ -78,13 +95,13 @@ std::string jsonString(const std::string& text)
 
 } // namespace
 
-std::string csvText(const ExportTable& table)
+std::string csvText(const ExportTable& table, CsvConvention convention)
 {
-    std::string out;
-    appendRecord(out, std::vector<ExportValue>(table.columns.begin(), table.columns.end()));
+    std::string out = convention == CsvConvention::Spanish ? "\xEF\xBB\xBF" : "";
+    appendRecord(out, std::vector<ExportValue>(table.columns.begin(), table.columns.end()), convention);
     for (const std::vector<ExportValue>& row : table.rows) {
         assert(row.size() == table.columns.size());
-        appendRecord(out, row);
+        appendRecord(out, row, convention);
     }
     return out;
 }

@@ -62,19 +62,29 @@ const std::vector<ExportType>& exportTypes()
 {
     using zelvor::ExportFormat;
     using zelvor::ExportList;
-    static const std::vector<ExportType> types = {
-        {"Coincidencias (*.csv)", ExportFormat::Csv, {{ExportList::Hits}}},
-        {QStringLiteral("Registros de T\u00e9rminos (*.csv)"), ExportFormat::Csv, {{ExportList::TermRecords}}},
-        {"Ubicaciones (*.csv)", ExportFormat::Csv, {{ExportList::Locations}}},
-        {QStringLiteral("Hist\u00f3rico (*.csv)"), ExportFormat::Csv, {{ExportList::History}}},
-        {"Resultados completos (*.json)", ExportFormat::Json, zelvor::allExportItems()},
-    };
+    // Each list as plain CSV, then as CSV for a spreadsheet set to Spanish (semicolons, decimal comma).
+    static const std::vector<ExportType> types = [] {
+        const std::vector<std::pair<QString, ExportList>> lists = {
+            {QStringLiteral("Coincidencias"), ExportList::Hits},
+            {QStringLiteral("Registros de T\u00e9rminos"), ExportList::TermRecords},
+            {QStringLiteral("Ubicaciones"), ExportList::Locations},
+            {QStringLiteral("Hist\u00f3rico"), ExportList::History}};
+        std::vector<ExportType> made;
+        for (const auto& [name, list] : lists)
+            made.push_back({name + QStringLiteral(" (*.csv)"), ExportFormat::Csv, {{list}}});
+        for (const auto& [name, list] : lists)
+            made.push_back({name + QStringLiteral(", hoja de c\u00e1lculo en espa\u00f1ol (*.csv)"),
+                            ExportFormat::CsvSpanish,
+                            {{list}}});
+        made.push_back({QStringLiteral("Resultados completos (*.json)"), ExportFormat::Json, zelvor::allExportItems()});
+        return made;
+    }();
     return types;
 }
 
 QString suffixOf(zelvor::ExportFormat format)
 {
-    return format == zelvor::ExportFormat::Csv ? "csv" : "json";
+    return format == zelvor::ExportFormat::Json ? "json" : "csv";
 }
 
 FileCommands::ExportChoice askExport(QWidget* parent, const FileCommands::FileDialog& dialog)

@@ -200,9 +200,10 @@ std::string exportText(const SearchModel& model, ExportFormat format, const std:
                        const ExportOptions& options)
 {
     assert(!items.empty());
-    if (format == ExportFormat::Csv) {
+    if (format != ExportFormat::Json) {
         assert(items.size() == 1);
-        return csvText(exportTable(model, items.front(), options));
+        return csvText(exportTable(model, items.front(), options),
+                       format == ExportFormat::CsvSpanish ? CsvConvention::Spanish : CsvConvention::Standard);
     }
     std::vector<ExportTable> tables;
     if (names(items, ExportList::Hits))

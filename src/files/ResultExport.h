@@ -57,7 +57,8 @@ struct ExportOptions
 
 enum class ExportFormat
 {
-    Csv,
+    Csv,        // RFC 4180: commas, decimal point
+    CsvSpanish, // for a spreadsheet set to Spanish: semicolons, decimal comma (CsvConvention::Spanish)
     Json
 };
 
@@ -67,14 +68,14 @@ ExportTable exportTable(const SearchModel& model, const ExportItem& item, const 
 // The four lists, all term lists included.
 std::vector<ExportItem> allExportItems();
 
-// The bytes of an export. CSV holds exactly one list: precondition, `items` has exactly one element. JSON holds
-// one object with one array per kind of list named, in the order coincidencias, registros, ubicaciones,
-// historico; the term records of several items share the "registros" array, slot by slot in the order named, each
-// slot once. Precondition: `items` is not empty.
+// The bytes of an export. CSV (either convention) holds exactly one list: precondition, `items` has exactly one
+// element. JSON holds one object with one array per kind of list named, in the order coincidencias, registros,
+// ubicaciones, historico; the term records of several items share the "registros" array, slot by slot in the order
+// named, each slot once. Precondition: `items` is not empty.
 std::string exportText(const SearchModel& model, ExportFormat format, const std::vector<ExportItem>& items,
                        const ExportOptions& options = {});
 
-// The format a file's extension asks for: ".csv" or ".json", in any case. Nothing for any other extension.
+// The format a file's extension asks for: ".csv" (Csv) or ".json", in any case. Nothing for any other extension.
 std::optional<ExportFormat> exportFormatOf(const std::filesystem::path& file);
 
 } // namespace zelvor

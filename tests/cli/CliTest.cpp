@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -224,6 +225,15 @@ TEST_P(CliFormatTest, TextIsUnchangedAndDataIsWhatTheExportWrites)
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_TRUE(csv.out.starts_with(std::string(list.header) + "\r\n")) << csv.out.substr(0, 80);
     EXPECT_EQ(readBytes(path("r.csv")), csv.out);
+
+    // For a Spanish spreadsheet: the same fields, with semicolons, on stdout and in a .csv export alike.
+    const CliRun spanish =
+        cli(formatRun({"--mostrar", list.item, "--formato", "csv-es", "--exportar", path("es.csv")}));
+    ASSERT_EQ(spanish.exitCode, 0) << spanish.err;
+    std::string header = list.header;
+    std::replace(header.begin(), header.end(), ',', ';');
+    EXPECT_TRUE(spanish.out.starts_with("\xEF\xBB\xBF" + header + "\r\n")) << spanish.out.substr(0, 80);
+    EXPECT_EQ(readBytes(path("es.csv")), spanish.out);
 
     const CliRun json = cli(formatRun({"--formato", "json", "--mostrar", list.item, "--exportar", path("r.json")}));
     ASSERT_EQ(json.exitCode, 0) << json.err;

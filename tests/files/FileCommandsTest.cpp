@@ -96,21 +96,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("list"); // -1: all four lists, as JSON
+        QTest::addColumn<bool>("spanish");
         QTest::newRow("hits") << "Coincidencias (*.csv)"
                               << "c"
-                              << "c.csv" << int(zelvor::ExportList::Hits);
+                              << "c.csv" << int(zelvor::ExportList::Hits) << false;
         QTest::newRow("records") << "Registros de T\u00e9rminos (*.csv)"
                                  << "r.CSV"
-                                 << "r.CSV" << int(zelvor::ExportList::TermRecords);
+                                 << "r.CSV" << int(zelvor::ExportList::TermRecords) << false;
         QTest::newRow("locations") << "Ubicaciones (*.csv)"
                                    << "u.txt"
-                                   << "u.txt.csv" << int(zelvor::ExportList::Locations);
+                                   << "u.txt.csv" << int(zelvor::ExportList::Locations) << false;
         QTest::newRow("history") << "Hist\u00f3rico (*.csv)"
                                  << "h.json"
-                                 << "h.json.csv" << int(zelvor::ExportList::History);
+                                 << "h.json.csv" << int(zelvor::ExportList::History) << false;
         QTest::newRow("everything") << "Resultados completos (*.json)"
                                     << "todo"
-                                    << "todo.json" << -1;
+                                    << "todo.json" << -1 << false;
+        QTest::newRow("hits for a Spanish spreadsheet") << "Coincidencias, hoja de c\u00e1lculo en espa\u00f1ol (*.csv)"
+                                                        << "e"
+                                                        << "e.csv" << int(zelvor::ExportList::Hits) << true;
+        QTest::newRow("history for a Spanish spreadsheet")
+            << "Hist\u00f3rico, hoja de c\u00e1lculo en espa\u00f1ol (*.csv)"
+            << "h"
+            << "h.csv" << int(zelvor::ExportList::History) << true;
     }
 
     void exportsWhatTheFileTypeSays()
@@ -119,6 +127,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, written);
         QFETCH(int, list);
+        QFETCH(bool, spanish);
         QTemporaryDir folder;
         Answers answers{folder.filePath(name)};
         answers.filter = filter;
@@ -128,9 +137,10 @@ private slots:
         QCOMPARE(answers.lastDialog.title, QString(" Zelvor   ( Exportar Resultados )."));
         QVERIFY(answers.lastDialog.filter.split(";;").contains(filter));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        const zelvor::ExportFormat csv = spanish ? zelvor::ExportFormat::CsvSpanish : zelvor::ExportFormat::Csv;
         const std::string expected =
             list < 0 ? zelvor::exportText(model, zelvor::ExportFormat::Json, zelvor::allExportItems())
-                     : zelvor::exportText(model, zelvor::ExportFormat::Csv, {{static_cast<zelvor::ExportList>(list)}});
+                     : zelvor::exportText(model, csv, {{static_cast<zelvor::ExportList>(list)}});
         QCOMPARE(zelvor::readBytes(folder.filePath(written).toStdString()), std::optional<std::string>(expected));
         QVERIFY(answers.errors.isEmpty());
     }

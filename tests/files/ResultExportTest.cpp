@@ -449,6 +449,29 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"Infinite", std::numeric_limits<double>::infinity(), ""}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
+// For a spreadsheet set to Spanish: semicolons between fields, a decimal comma, a byte-order mark first.
+class SpanishCsvFieldTest : public ::testing::TestWithParam<FieldCase>
+{};
+
+TEST_P(SpanishCsvFieldTest, UsesSemicolonsAndADecimalComma)
+{
+    const FieldCase& c = GetParam();
+    const ExportTable table{"t", {"a", "b"}, {{c.value, std::string("fin")}}};
+    EXPECT_EQ(csvText(table, CsvConvention::Spanish), "\xEF\xBB\xBF"
+                                                      "a;b\r\n" +
+                                                          c.field + ";fin\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpanishCsvFieldTest,
+                         ::testing::Values(FieldCase{"Real", 0.1, "0,1"}, FieldCase{"Small", 1.5e-07, "1,5e-07"},
+                                           FieldCase{"WholeReal", 3.0, "3"}, FieldCase{"Large", 595042LL, "595042"},
+                                           FieldCase{"CommaInTextIsPlain", std::string("\xC3\x89xodo, 1"),
+                                                     "\xC3\x89xodo, 1"},
+                                           FieldCase{"PointInTextStays", std::string("Mtz..12"), "Mtz..12"},
+                                           FieldCase{"SemicolonIsQuoted", std::string("a;b"), "\"a;b\""},
+                                           FieldCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), ""}),
+                         [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
 TEST(ResultExport, JsonKeepsTextsAndNumbersApart)
 {
     const ExportTable table{
