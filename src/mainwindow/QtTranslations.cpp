@@ -1,5 +1,7 @@
 #include "QtTranslations.h"
 
+#include "mainwindow/MissingSpanishTexts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -14,8 +16,14 @@ bool installQtTranslations(QCoreApplication& application)
     translator->setObjectName("QtSpanish");
     // "qt_es" gathers the catalogues of every Qt module; "qtbase_es", which holds the dialogs, is enough when
     // only that one is installed.
-    if (translator->load("qt_es", folder) || translator->load("qtbase_es", folder))
-        return QCoreApplication::installTranslator(translator);
-    delete translator;
-    return false;
+    if (!translator->load("qt_es", folder) && !translator->load("qtbase_es", folder)) {
+        delete translator;
+        return false;
+    }
+    if (!QCoreApplication::installTranslator(translator))
+        return false;
+    // Installed last, asked first: it answers only for the texts the catalogue lacks.
+    auto* missing = new MissingSpanishTexts(&application);
+    missing->setObjectName("QtSpanishMissing");
+    return QCoreApplication::installTranslator(missing);
 }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -48,10 +50,49 @@ private slots:
         QVERIFY2(texts.contains("&Guardar") && texts.contains("Cancelar"), qPrintable(texts.join(", ")));
     }
 
-    void loadingTwiceKeepsOneTranslator()
+    // Texts Qt's Spanish catalogue lacks: the file dialog's type column names a folder "Folder", the print
+    // dialog's range "Pages".
+    void textsTheCatalogueLacksAreSpanish_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("spanish");
+        QTest::newRow("folder") << "QAbstractFileIconProvider"
+                                << "Folder"
+                                << "Carpeta";
+        QTest::newRow("pages") << "QPrintSettingsOutput"
+                               << "Pages"
+                               << "P\u00e1ginas";
+        QTest::newRow("duplex") << "QPrintSettingsOutput"
+                                << "Double Sided Printing"
+                                << "Impresi\u00f3n a doble cara";
+        // Everything else is still the catalogue's.
+        QTest::newRow("catalogue") << "QPrintSettingsOutput"
+                                   << "Pages from"
+                                   << "P\u00e1ginas desde";
+    }
+
+    void textsTheCatalogueLacksAreSpanish()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, spanish);
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), source.toLatin1()), spanish);
+    }
+
+    // What the file dialog shows of a folder, in its type column.
+    void theFileDialogsFolderTypeIsSpanish()
+    {
+        QFileSystemModel files;
+        files.setRootPath(QDir::tempPath());
+        const QModelIndex folder = files.index(QDir::tempPath());
+        QCOMPARE(files.type(folder), QString("Carpeta"));
+    }
+
+    void loadingTwiceKeepsOneOfEachTranslator()
     {
         QVERIFY(installQtTranslations(*qApp));
-        QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(qApp->findChildren<QTranslator*>().size(), 2);
     }
 };
 
