@@ -1,5 +1,7 @@
 #include "MatrixPage.h"
 
+#include "matrixview/LegendFit.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -173,7 +175,13 @@ void MatrixPage::drawLegend(QPainter& painter) const
     for (int k = 0; k < MatrixPicture::kTerms; ++k) {
         const MatrixPicture::LegendRow& row = m_picture.legend[static_cast<size_t>(k)];
         const double top = 20 + 37 * k;
-        box(painter, {694, top, 90, 17}, row.colour, Qt::black, row.legend);
+        // The legend is made to fit its box as the window's is: a smaller font, then a shorter term.
+        const QRectF legendBox(694, top, 90, 17);
+        const FittedLegend legend = fitLegend(row.legend, painter.font(), legendBox.width() - 2, painter.device());
+        painter.save();
+        painter.setFont(legend.font);
+        box(painter, legendBox, row.colour, Qt::black, legend.text);
+        painter.restore();
         box(painter, {694, top + 17, 90, 17}, kSilver, Qt::black, row.letters);
         box(painter, {750, top + 18, 33, 15}, Qt::black, Qt::white, row.count, Qt::AlignCenter);
     }

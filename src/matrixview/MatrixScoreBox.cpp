@@ -33,17 +33,24 @@ QLabel* build(QWidget* window)
     return box;
 }
 
+QString text(const std::optional<zelvor::MatrixProximity>& proximity)
+{
+    if (!proximity)
+        return kCaption + QStringLiteral("--");
+    const double score = proximity->score;
+    return kCaption +
+           (std::isinf(score) ? QStringLiteral("\u221e") : LocaleTexts::displayLocale().toString(score, 'f', 2));
+}
+
 void show(QLabel* box, const std::optional<zelvor::MatrixProximity>& proximity, long long hits, bool noTerms)
 {
+    box->setText(text(proximity));
     if (!proximity) {
-        box->setText(kCaption + QStringLiteral("--"));
         box->setToolTip(noTerms ? QStringLiteral(" Sin términos secundarios: no hay puntuación ")
                                 : QStringLiteral(" Esta matriz no tiene puntuación "));
         return;
     }
     const QLocale locale = LocaleTexts::displayLocale();
-    const double score = proximity->score;
-    box->setText(kCaption + (std::isinf(score) ? QStringLiteral("\u221e") : locale.toString(score, 'f', 2)));
     const double charged = zelvor::chargedPValue(proximity->p, std::max(1LL, hits));
     box->setToolTip(QStringLiteral(" Puntuación -log10 p_M de la matriz en pantalla:  p_M = %1,  cargado por elegirla "
                                    "entre %2 coincidencias = %3 ")

@@ -1,9 +1,11 @@
 #include "TFormMatriz.h"
 
 #include "controls/Cp1252Text.h"
+#include "controls/ProgramFonts.h"
 #include "engine/Formats.h"
 #include "engine/SearchModel.h"
 #include "files/TFormHistoricos.h"
+#include "matrixview/LegendFit.h"
 #include "matrixview/MatrixScoreBox.h"
 #include "stats/RunStatistics.h"
 
@@ -95,7 +97,10 @@ void TFormMatriz::fillLegend()
         m_c.Color[i]->setToolTip(legend);
         m_c.PHebreo[i]->setToolTip(Cp1252Text::toQt(slot.form));
         const bool shown = k == 1 || slot.occupied();
-        m_c.Color[i]->setText(shown ? legend : QString());
+        const FittedLegend fitted = fitLegend(shown ? legend : QString(), ProgramFonts::msSansSerif(),
+                                              m_c.Color[i]->contentsRect().width() - 2);
+        m_c.Color[i]->setFont(fitted.font);
+        m_c.Color[i]->setText(fitted.text);
         m_c.PHebreo[i]->setText(shown ? Cp1252Text::toQt(slot.form) : QString());
     }
 }

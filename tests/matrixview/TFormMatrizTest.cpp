@@ -4,6 +4,7 @@
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
 #include "files/TFormHistoricos.h"
+#include "matrixview/LegendFit.h"
 #include "stats/RunStatistics.h"
 #include "tests/matrixview/PictureFiles.h"
 #include "tests/support/SearchedModel.h"
@@ -465,6 +466,75 @@ private slots:
         auto unscored = open(primaryOnly);
         QCOMPARE(unscored->scoreBox()->text(), QString("Puntuación --"));
         QVERIFY(unscored->scoreBox()->toolTip().contains("Sin términos secundarios"));
+    }
+
+    // The page is drawn from the results, not read off the window: it must still be the matrix on screen, letter
+    // for letter and mark for mark, on matrices with and without secondary marks.
+    void thePictureIsTheMatrixOnScreen_data()
+    {
+        QTest::addColumn<int>("matrix");
+        for (int matrix : {0, 1, 2, 5})
+            QTest::addRow("matrix %d", matrix) << matrix;
+    }
+
+    void thePictureIsTheMatrixOnScreen()
+    {
+        QFETCH(int, matrix);
+        SearchModel model = searchedModel({"DEFGH", "ABCDE", "DEFGH"});
+        auto window = open(model, matrix);
+        window->Pc1Click();
+        const MatrixPicture picture = window->picture();
+        for (int cell = 1; cell <= 1400; ++cell) {
+            const MatrixPicture::Cell& drawn = picture.cells[static_cast<size_t>(cell - 1)];
+            QCOMPARE(drawn.letter, window->controls().Matriz->item((cell - 1) / 56, (cell - 1) % 56)->text());
+            const QColor seen = shownColour(*window, cell);
+            QCOMPARE(drawn.mark.isValid() ? drawn.mark : QColor(Qt::white), seen);
+        }
+        QVERIFY(picture.whiteBackground);
+        const QRect first = marker(*window, 1, 1)->geometry();
+        QCOMPARE(cellRect(*window, picture.frameFirstRow * 56 + 28).top(), first.top() - 1);
+        for (int k = 1; k <= 10; ++k) {
+            const MatrixPicture::LegendRow& row = picture.legend[static_cast<size_t>(k - 1)];
+            QCOMPARE(row.legend, window->controls().Color[static_cast<size_t>(k - 1)]->text().isEmpty()
+                                     ? QString()
+                                     : window->controls().Color[static_cast<size_t>(k - 1)]->toolTip());
+            QCOMPARE(row.count, window->controls().PCont[static_cast<size_t>(k - 1)]->text());
+        }
+        QCOMPARE(picture.shown.position, window->controls().PResultado->text());
+        QCOMPARE(picture.primary.has_value(), window->controls().PResultado2->isVisible());
+        QCOMPARE(picture.matrixNumber, window->controls().PDesde->text());
+        QCOMPARE(picture.strandJoined, window->controls().PHebraSN->text());
+        QCOMPARE(picture.score, window->scoreBox()->text());
+    }
+
+    // A legend wider than its box is drawn smaller, and a term too long even so loses its end, never its settings.
+    // Without vowels a term of twenty letters is searched as a few, which the matrices hold.
+    void aLongLegendFitsItsBoxWithItsSettings_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("five letters") << "DEFGH" << int(zelvor::TermType::Normal) << "(mc -c-nr)";
+        QTest::newRow("twenty letters") << "DEFGHAAAAAAAAAAAAAAA" << int(zelvor::TermType::SinVoc) << "(mc -c-sv)";
+    }
+
+    void aLongLegendFitsItsBoxWithItsSettings()
+    {
+        QFETCH(QString, term);
+        QFETCH(int, type);
+        QFETCH(QString, settings);
+        SearchModel model = searchedModel({"DEFGH"});
+        model.setTermType(static_cast<zelvor::TermType>(type));
+        model.setTypedTerm(term.toStdString());
+        QVERIFY(model.runSecondary(nullptr).found > 0);
+        auto window = open(model);
+        QLabel* legend = window->controls().Color[2];
+        const QString full = legend->toolTip();
+        QVERIFY2(full.startsWith(term) && full.endsWith(settings), qPrintable(full));
+        QVERIFY(QFontMetrics(legend->font()).horizontalAdvance(legend->text()) <= legend->contentsRect().width());
+        QVERIFY2(legend->text().endsWith(settings), qPrintable(legend->text()));
+        QVERIFY(legend->font().pixelSize() >= kSmallestLegendPixelSize);
+        QCOMPARE(window->picture().legend[2].legend, full);
     }
 
     void printsOneLandscapePageWithTheFooter()
