@@ -97,8 +97,15 @@ void buildLocationList(QWidget* window, BibliaControls& c)
     const int bookX = textLeft + kBookColumn * advance;
     caption(window, {textLeft, top, letterX - textLeft, 16}, "Matriz", headingFont);
     caption(window, {letterX, top, bookX - letterX, 16}, "Letra", headingFont);
-    caption(window, {bookX, top, kLocationList.right() - bookX, 16}, "    Libro             Capítulo    Versículo",
-            headingFont);
+    caption(window, {bookX, top, 60, 16}, "    Libro", headingFont);
+    // Chapter and verse stand over the line's end, each as wide as its own heading, so no font can cut them.
+    const QFontMetrics headings(headingFont);
+    const int verseWidth = headings.horizontalAdvance(QStringLiteral("Versículo")) + 2;
+    const int chapterWidth = headings.horizontalAdvance(QStringLiteral("Capítulo")) + 2;
+    const int verseX = kLocationList.right() - verseWidth;
+    caption(window, {verseX, top, verseWidth, 16}, "Versículo", headingFont)->setObjectName("LVersiculo");
+    caption(window, {verseX - 10 - chapterWidth, top, chapterWidth, 16}, "Capítulo", headingFont)
+        ->setObjectName("LCapitulo");
 }
 
 void buildBookTexts(QWidget* window, BibliaControls& c)
