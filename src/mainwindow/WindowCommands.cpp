@@ -78,6 +78,11 @@ void WindowCommands::openStatistics()
         return;
     TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_clock.dateText(), m_clock.timeText(), m_window);
     statistics.showModal = showModal;
+    statistics.openGuide = [this, &statistics] {
+        TFormAyuda help(&statistics);
+        help.showChapter(TFormAyuda::statisticsChapter());
+        showModal(help);
+    };
     showModal(statistics);
     // A matrix window opened from there may have handed a matrix back.
     m_c.ListBuscar->setCurrentRow(m_model.selectedIndex());

@@ -81,6 +81,9 @@ void ControlChart::clearValues()
     m_y->setRange(0, 5);
     m_y->setTickInterval(1);
     m_x->setTitleText(QString());
+    // No axis until there are values to read on it.
+    m_x->setVisible(false);
+    m_y->setVisible(false);
 }
 
 void ControlChart::showValues(const std::vector<double>& values, double realValue, const QString& what)
@@ -118,4 +121,6 @@ void ControlChart::showValues(const std::vector<double>& values, double realValu
     m_x->setRange(m_histogram.lower, m_histogram.upper());
     m_y->setRange(0, top);
     m_x->setTitleText(what);
+    m_x->setVisible(true);
+    m_y->setVisible(true);
 }

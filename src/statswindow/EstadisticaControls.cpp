@@ -6,73 +6,95 @@
 #include "montecarlo/ControlKind.h"
 #include "statswindow/ControlChart.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 
 namespace {
 
-// The left column holds the term and the control texts, the right one the matrices; the ledger runs across the
-// foot of the window.
-constexpr int kLeft = 10;
-constexpr int kRight = 430;
-constexpr int kLeftWidth = 410;
-constexpr int kRightWidth = 420;
-constexpr int kWidth = kRight + kRightWidth - kLeft;
-constexpr int kLedgerTop = 480;
+// Every caption, value and box is one row high; the columns keep their widths and the tables take what is left.
 constexpr int kRow = 20;
+constexpr int kLeftWidth = 410;
+constexpr int kButtonWidth = 92;
+
+// A label of one row, with a fixed width when one is given.
+QLabel* sized(QLabel* label, int width = 0)
+{
+    label->setFixedHeight(kRow);
+    if (width > 0)
+        label->setFixedWidth(width);
+    return label;
+}
 
 // A section's title: white on a navy strip.
-void strip(QWidget* window, const QString& name, QRect geometry, const QString& text)
+QLabel* strip(QWidget* window, const QString& name, const QString& text)
 {
-    QLabel* title = sunkenPanel(window, name, geometry, text, Colours::kNavy, Qt::white, Qt::AlignLeft);
+    QLabel* title = sized(sunkenPanel(window, name, {}, text, Colours::kNavy, Qt::white, Qt::AlignLeft));
     title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     title->setIndent(6);
     title->setFont(ProgramFonts::msSansSerif(11, true));
+    return title;
 }
 
 // A caption in a cream box.
-QLabel* caption(QWidget* window, QRect geometry, const QString& text, const QString& hint = {})
+QLabel* caption(QWidget* window, int width, const QString& text, const QString& hint = {})
 {
-    QLabel* label = sunkenPanel(window, {}, geometry, text, Colours::kCream, Qt::black);
+    QLabel* label = sized(sunkenPanel(window, {}, {}, text, Colours::kCream, Qt::black), width);
     label->setToolTip(hint);
     return label;
 }
 
 // A value: light digits on black.
-QLabel* value(QWidget* window, const QString& name, QRect geometry, const QColor& digits, const QString& hint = {})
+QLabel* value(QWidget* window, const QString& name, int width, const QColor& digits, const QString& hint = {})
 {
-    QLabel* label = sunkenPanel(window, name, geometry, {}, Qt::black, digits, Qt::AlignRight);
+    QLabel* label = sized(sunkenPanel(window, name, {}, {}, Qt::black, digits, Qt::AlignRight), width);
     label->setIndent(3);
     label->setToolTip(hint);
     return label;
 }
 
-QPushButton* button(QWidget* window, const QString& name, QRect geometry, const QString& text, const QString& hint = {})
+// Plain text on the window's grey, one row or, with `lines`, wrapped over that many.
+QLabel* note(QWidget* window, const QString& name, const QColor& colour, int lines = 1)
+{
+    QLabel* label = sunkenPanel(window, name, {}, {}, Colours::kSilver, colour, Qt::AlignLeft);
+    label->setFrameStyle(QFrame::NoFrame);
+    if (lines > 1) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFixedHeight(lines * 15 + 2);
+    } else {
+        label->setFixedHeight(kRow);
+    }
+    return label;
+}
+
+QPushButton* button(QWidget* window, const QString& name, int width, const QString& text, const QString& hint = {})
 {
     auto* created = new QPushButton(text, window);
     created->setObjectName(name);
-    created->setGeometry(geometry);
+    created->setFixedSize(width, 24);
     created->setCursor(Qt::PointingHandCursor);
     created->setAutoDefault(false);
     created->setToolTip(hint);
     return created;
 }
 
-QComboBox* choice(QWidget* window, const QString& name, QRect geometry, const QStringList& items)
+QComboBox* choice(QWidget* window, const QString& name, const QStringList& items)
 {
     auto* box = new QComboBox(window);
     box->setObjectName(name);
-    box->setGeometry(geometry);
+    box->setFixedHeight(kRow);
     box->addItems(items);
     setPanelColours(box, Colours::kCream, Qt::black);
     return box;
 }
 
-QSpinBox* number(QWidget* window, const QString& name, QRect geometry, int minimum, int maximum, int start)
+QSpinBox* number(QWidget* window, const QString& name, int width, int minimum, int maximum, int start)
 {
     auto* box = new QSpinBox(window);
     box->setObjectName(name);
-    box->setGeometry(geometry);
+    box->setFixedSize(width, kRow);
     box->setRange(minimum, maximum);
     box->setValue(start);
     box->setAlignment(Qt::AlignRight);
@@ -81,11 +103,10 @@ QSpinBox* number(QWidget* window, const QString& name, QRect geometry, int minim
     return box;
 }
 
-QTableView* table(QWidget* window, const QString& name, QRect geometry)
+QTableView* table(QWidget* window, const QString& name)
 {
     auto* view = new QTableView(window);
     view->setObjectName(name);
-    view->setGeometry(geometry);
     view->setFont(ProgramFonts::msSansSerif());
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -105,129 +126,186 @@ QTableView* table(QWidget* window, const QString& name, QRect geometry)
     return view;
 }
 
-void buildTerm(QWidget* window, EstadisticaControls& c)
+// A row of widgets, left to right; a null entry is the stretch that takes the row's spare width.
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 {
-    strip(window, "PTermino", {kLeft, 44, kLeftWidth, kRow}, QStringLiteral("Término primario"));
-    caption(window, {kLeft, 70, 56, kRow}, QStringLiteral("Término"));
-    c.ETermino =
-        sunkenPanel(window, "ETermino", {kLeft + 60, 70, 150, kRow}, {}, Qt::black, Colours::kAqua, Qt::AlignLeft);
-    c.ETermino->setIndent(4);
-    caption(window, {kLeft + 216, 70, 44, kRow}, QStringLiteral("d mín."),
-            QStringLiteral(" Salto mínimo contado: el salto 1 es el texto a la vista "));
-    c.ESaltoMinimo = number(window, "ESaltoMinimo", {kLeft + 264, 70, 50, kRow}, 1, 1, 1);
-    c.PContando = sunkenPanel(window, "PContando", {kLeft + 320, 70, 90, kRow}, {}, Colours::kSilver, Colours::kRed);
-    c.PContando->setFrameStyle(QFrame::NoFrame);
-    c.PContando->setFont(ProgramFonts::msSansSerif(11, true));
-
-    const int y = 96;
-    caption(window, {kLeft, y, 26, kRow}, QStringLiteral("X"), QStringLiteral(" Observadas "));
-    c.PObservadas =
-        value(window, "PObservadas", {kLeft + 28, y, 74, kRow}, Colours::kLime, QStringLiteral(" Observadas "));
-    caption(window, {kLeft + 106, y, 26, kRow}, QStringLiteral("E"), QStringLiteral(" Esperadas "));
-    c.PEsperadas = value(window, "PEsperadas", {kLeft + 134, y, 74, kRow}, Qt::white, QStringLiteral(" Esperadas "));
-    caption(window, {kLeft + 212, y, 30, kRow}, QStringLiteral("X/E"), QStringLiteral(" Observadas / Esperadas "));
-    c.PRazon =
-        value(window, "PRazon", {kLeft + 244, y, 60, kRow}, Qt::white, QStringLiteral(" Observadas / Esperadas "));
-    caption(window, {kLeft + 308, y, 20, kRow}, QStringLiteral("p"),
-            QStringLiteral(" Probabilidad de ver X o más por azar (Poisson) "));
-    c.PProbabilidad = value(window, "PProbabilidad", {kLeft + 330, y, 80, kRow}, Colours::kYellow,
-                            QStringLiteral(" Probabilidad de ver X o más por azar (Poisson) "));
-    c.PDetalle =
-        sunkenPanel(window, "PDetalle", {kLeft, 120, kLeftWidth, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
-    c.PDetalle->setFrameStyle(QFrame::NoFrame);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    for (QWidget* widget : widgets) {
+        if (widget)
+            line->addWidget(widget);
+        else
+            line->addStretch(1);
+    }
+    return line;
 }
 
-void buildControls(QWidget* window, EstadisticaControls& c)
+QVBoxLayout* buildTerm(QWidget* window, EstadisticaControls& c)
 {
-    strip(window, "PControl", {kLeft, 150, kLeftWidth, kRow}, QStringLiteral("Textos de control"));
-    caption(window, {kLeft, 176, 70, kRow}, QStringLiteral("Control"),
-            QStringLiteral(" Qué se baraja: letras, palabras o versículos "));
-    c.ComboControl = choice(window, "ComboControl", {kLeft + 74, 176, 120, kRow},
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addWidget(strip(window, "PTermino", QStringLiteral("Término primario")));
+    c.ETermino = sized(sunkenPanel(window, "ETermino", {}, {}, Qt::black, Colours::kAqua, Qt::AlignLeft));
+    c.ETermino->setIndent(4);
+    c.ESaltoMinimo = number(window, "ESaltoMinimo", 50, 1, 1, 1);
+    c.PContando = note(window, "PContando", Colours::kRed);
+    c.PContando->setFixedWidth(90);
+    c.PContando->setFont(ProgramFonts::msSansSerif(11, true));
+    column->addLayout(row({caption(window, 56, QStringLiteral("Término")), c.ETermino,
+                           caption(window, 44, QStringLiteral("d mín."),
+                                   QStringLiteral(" Salto mínimo contado: el salto 1 es el texto a la vista ")),
+                           c.ESaltoMinimo, c.PContando}));
+
+    const QString observed = QStringLiteral(" Observadas: las veces que aparece el término ");
+    const QString expected = QStringLiteral(" Esperadas: las que daría el azar con estas mismas letras ");
+    const QString ratio = QStringLiteral(" Observadas / Esperadas ");
+    const QString p = QStringLiteral(" Probabilidad de ver X o más por azar (Poisson) ");
+    // 26 + 72 + 26 + 72 + 30 + 58 + 20 + 78 and seven gaps of 4: the column's width.
+    c.PObservadas = value(window, "PObservadas", 72, Colours::kLime, observed);
+    c.PEsperadas = value(window, "PEsperadas", 72, Qt::white, expected);
+    c.PRazon = value(window, "PRazon", 58, Qt::white, ratio);
+    c.PProbabilidad = value(window, "PProbabilidad", 78, Colours::kYellow, p);
+    column->addLayout(row({caption(window, 26, QStringLiteral("X"), observed), c.PObservadas,
+                           caption(window, 26, QStringLiteral("E"), expected), c.PEsperadas,
+                           caption(window, 30, QStringLiteral("X/E"), ratio), c.PRazon,
+                           caption(window, 20, QStringLiteral("p"), p), c.PProbabilidad}));
+    c.PDetalle = note(window, "PDetalle", Qt::black);
+    column->addWidget(c.PDetalle);
+    c.PLecturaTermino = note(window, "PLecturaTermino", Colours::kNavy, 3);
+    column->addWidget(c.PLecturaTermino);
+    return column;
+}
+
+void addControlSettings(QWidget* window, EstadisticaControls& c, QVBoxLayout* column)
+{
+    c.ComboControl = choice(window, "ComboControl",
                             {QString(zelvor::controlName(zelvor::ControlKind::Letras)),
                              QString(zelvor::controlName(zelvor::ControlKind::Palabras)),
                              QString(zelvor::controlName(zelvor::ControlKind::Versiculos))});
-    caption(window, {kLeft + 204, 176, 110, kRow}, QStringLiteral("Repeticiones R"),
-            QStringLiteral(" Textos de control que se barajan "));
-    c.ERepeticiones = number(window, "ERepeticiones", {kLeft + 318, 176, 92, kRow}, 1, 1000000, 99);
-
-    caption(window, {kLeft, 202, 70, kRow}, QStringLiteral("Semilla"),
-            QStringLiteral(" Con la misma semilla, los mismos textos de control "));
+    c.ERepeticiones = number(window, "ERepeticiones", kButtonWidth, 1, 1000000, 99);
     c.ESemilla = new QLineEdit(window);
     c.ESemilla->setObjectName("ESemilla");
-    c.ESemilla->setGeometry(kLeft + 74, 202, 240, kRow);
+    c.ESemilla->setFixedHeight(kRow);
     c.ESemilla->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,20}"), c.ESemilla));
     setPanelColours(c.ESemilla, Colours::kCream, Qt::black);
-    c.BSemilla = button(window, "BSemilla", {kLeft + 318, 201, 92, 22}, QStringLiteral("&Otra"),
-                        QStringLiteral(" Otra semilla al azar "));
-
-    caption(window, {kLeft, 228, 70, kRow}, QStringLiteral("Estadístico"),
-            QStringLiteral(" Lo que se mide en cada texto de control "));
-    c.ComboEstadistico = choice(window, "ComboEstadistico", {kLeft + 74, 228, 336, kRow},
+    c.BSemilla =
+        button(window, "BSemilla", kButtonWidth, QStringLiteral("&Otra"), QStringLiteral(" Otra semilla al azar "));
+    c.ComboEstadistico = choice(window, "ComboEstadistico",
                                 {QStringLiteral("Recuento X del término primario (desde d mín.)"),
                                  QStringLiteral("Mejor puntuación de H (frente a la matriz elegida)")});
 
-    c.BIniciar = button(window, "BIniciar", {kLeft, 254, 80, 24}, QStringLiteral("&Iniciar"));
-    c.BCancelar = button(window, "BCancelar", {kLeft + 84, 254, 80, 24}, QStringLiteral("&Cancelar"));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(caption(window, 70, QStringLiteral("Control"),
+                            QStringLiteral(" Qué se baraja: letras, palabras o versículos ")),
+                    0, 0);
+    grid->addWidget(c.ComboControl, 0, 1);
+    grid->addWidget(
+        caption(window, 110, QStringLiteral("Repeticiones R"), QStringLiteral(" Textos de control que se barajan ")), 0,
+        2);
+    grid->addWidget(c.ERepeticiones, 0, 3);
+    grid->addWidget(caption(window, 70, QStringLiteral("Semilla"),
+                            QStringLiteral(" Con la misma semilla, los mismos textos de control ")),
+                    1, 0);
+    grid->addWidget(c.ESemilla, 1, 1, 1, 2);
+    grid->addWidget(c.BSemilla, 1, 3);
+    grid->addWidget(
+        caption(window, 70, QStringLiteral("Estadístico"), QStringLiteral(" Lo que se mide en cada texto de control ")),
+        2, 0);
+    grid->addWidget(c.ComboEstadistico, 2, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+}
+
+void addControlRun(QWidget* window, EstadisticaControls& c, QVBoxLayout* column)
+{
+    c.BIniciar = button(window, "BIniciar", 80, QStringLiteral("&Iniciar"));
+    c.BCancelar = button(window, "BCancelar", 80, QStringLiteral("&Cancelar"));
     c.BCancelar->setEnabled(false);
     c.ProgressControl = new QProgressBar(window);
     c.ProgressControl->setObjectName("ProgressControl");
-    c.ProgressControl->setGeometry(kLeft + 170, 258, 130, 16);
+    c.ProgressControl->setFixedHeight(16);
     c.ProgressControl->setRange(0, 1);
     c.ProgressControl->setValue(0);
     c.ProgressControl->setFont(ProgramFonts::msSansSerif(9));
     c.ProgressControl->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 1px solid gray; "
                                                     "text-align: center; } QProgressBar::chunk { background: navy; }")
                                          .arg(Colours::kCream.name()));
-    c.PRitmo =
-        sunkenPanel(window, "PRitmo", {kLeft + 304, 256, 106, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignRight);
-    c.PRitmo->setFrameStyle(QFrame::NoFrame);
+    c.PRitmo = note(window, "PRitmo", Qt::black);
+    c.PRitmo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.PRitmo->setFixedWidth(106);
+    column->addLayout(row({c.BIniciar, c.BCancelar, c.ProgressControl, c.PRitmo}));
 
-    caption(window, {kLeft, 284, 26, kRow}, QStringLiteral("p"),
-            QStringLiteral(" (1 + b) / (R + 1): b controles llegan al valor real "));
-    c.PControlP = value(window, "PControlP", {kLeft + 28, 284, 90, kRow}, Colours::kYellow);
-    c.PControlB =
-        sunkenPanel(window, "PControlB", {kLeft + 124, 284, 286, kRow}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
-    c.PControlB->setFrameStyle(QFrame::NoFrame);
-
+    c.PControlP = value(window, "PControlP", 90, Colours::kYellow);
+    c.PControlB = note(window, "PControlB", Qt::black);
+    column->addLayout(row({caption(window, 26, QStringLiteral("p"),
+                                   QStringLiteral(" (1 + b) / (R + 1): b controles llegan al valor real ")),
+                           c.PControlP, c.PControlB}));
+    c.PControlUsado = note(window, "PControlUsado", Qt::black);
+    column->addWidget(c.PControlUsado);
+    c.PLecturaControl = note(window, "PLecturaControl", Colours::kNavy, 3);
+    column->addWidget(c.PLecturaControl);
     c.Histograma = new ControlChart(window);
     c.Histograma->setObjectName("Histograma");
-    c.Histograma->setGeometry(kLeft, 310, kLeftWidth, 162);
+    c.Histograma->setMinimumHeight(150);
+    column->addWidget(c.Histograma, 1);
 }
 
-void buildMatrices(QWidget* window, EstadisticaControls& c)
+QVBoxLayout* buildLeft(QWidget* window, EstadisticaControls& c)
 {
-    strip(window, "PMatricesTitulo", {kRight, 44, kRightWidth, kRow}, QStringLiteral("Matrices"));
-    c.PMatrices =
-        sunkenPanel(window, "PMatrices", {kRight, 66, kRightWidth, 18}, {}, Colours::kSilver, Qt::black, Qt::AlignLeft);
-    c.PMatrices->setFrameStyle(QFrame::NoFrame);
-    c.TMatrices = table(window, "TMatrices", {kRight, 86, kRightWidth, 386});
-    c.TMatrices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QVBoxLayout* column = buildTerm(window, c);
+    column->addSpacing(4);
+    column->addWidget(strip(window, "PControl", QStringLiteral("Textos de control")));
+    addControlSettings(window, c, column);
+    addControlRun(window, c, column);
+    return column;
 }
 
-void buildLedger(QWidget* window, EstadisticaControls& c)
+QVBoxLayout* buildMatrices(QWidget* window, EstadisticaControls& c)
 {
-    strip(window, "PRegistroTitulo", {kLeft, kLedgerTop, kWidth, kRow}, QStringLiteral("Registro de pruebas"));
-    const int filters = kLedgerTop + 24;
-    c.ComboFamilia = choice(window, "ComboFamilia", {kLeft, filters, 170, kRow},
-                            {QStringLiteral("Pruebas de esta sesión"), QStringLiteral("Todo el registro")});
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->addWidget(strip(window, "PMatricesTitulo", QStringLiteral("Matrices")));
+    c.PMatrices = note(window, "PMatrices", Qt::black);
+    column->addWidget(c.PMatrices);
+    c.TMatrices = table(window, "TMatrices");
+    c.TMatrices->setMinimumWidth(420);
+    c.TMatrices->horizontalHeader()->setStretchLastSection(true);
+    column->addWidget(c.TMatrices, 1);
+    return column;
+}
+
+QVBoxLayout* buildLedger(QWidget* window, EstadisticaControls& c)
+{
+    auto* section = new QVBoxLayout;
+    section->setSpacing(4);
+    section->addWidget(strip(window, "PRegistroTitulo", QStringLiteral("Registro de pruebas")));
+    c.ComboFamilia =
+        choice(window, "ComboFamilia", {QStringLiteral("Pruebas de esta sesión"), QStringLiteral("Todo el registro")});
+    c.ComboFamilia->setFixedWidth(170);
     c.ComboFamilia->setToolTip(QStringLiteral(" La familia de pruebas sobre la que se ajustan los p "));
     c.CBonferroni = new QCheckBox(QStringLiteral("Bonferroni"), window);
     c.CBonferroni->setObjectName("CBonferroni");
-    c.CBonferroni->setGeometry(kLeft + 184, filters, 90, kRow);
     c.CYekutieli = new QCheckBox(QStringLiteral("Benjamini-Yekutieli"), window);
     c.CYekutieli->setObjectName("CYekutieli");
-    c.CYekutieli->setGeometry(kLeft + 280, filters, 144, kRow);
-    c.PRegistro = sunkenPanel(window, "PRegistro", {kLeft + 430, filters, kWidth - 430, kRow}, {}, Colours::kSilver,
-                              Qt::black, Qt::AlignLeft);
-    c.PRegistro->setFrameStyle(QFrame::NoFrame);
-    c.TRegistro = table(window, "TRegistro", {kLeft, filters + 24, kWidth, 84});
-    c.PAvisoControles = sunkenPanel(window, "PAvisoControles", {kLeft, filters + 110, kWidth, 18}, {}, Colours::kSilver,
-                                    Colours::kRed, Qt::AlignLeft);
-    c.PAvisoControles->setFrameStyle(QFrame::NoFrame);
-    c.PAvisoRegistro = sunkenPanel(window, "PAvisoRegistro", {kLeft, filters + 128, kWidth - 110, 30}, {},
-                                   Colours::kSilver, Colours::kRed, Qt::AlignLeft);
-    c.PAvisoRegistro->setFrameStyle(QFrame::NoFrame);
-    c.PAvisoRegistro->setWordWrap(true);
+    c.PRegistro = note(window, "PRegistro", Qt::black);
+    QHBoxLayout* filters = row({c.ComboFamilia, c.CBonferroni, c.CYekutieli, c.PRegistro});
+    filters->setSpacing(12);
+    filters->setStretch(3, 1);
+    section->addLayout(filters);
+    c.TRegistro = table(window, "TRegistro");
+    c.TRegistro->setMinimumHeight(100);
+    // Every column as wide as its longest text, the last one taking the spare width: the table scrolls sideways
+    // before any column is cut.
+    c.TRegistro->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    c.TRegistro->horizontalHeader()->setStretchLastSection(true);
+    section->addWidget(c.TRegistro, 1);
+    c.PAvisoControles = note(window, "PAvisoControles", Colours::kRed, 2);
+    section->addWidget(c.PAvisoControles);
+    c.PAvisoRegistro = note(window, "PAvisoRegistro", Colours::kRed, 2);
+    section->addWidget(c.PAvisoRegistro);
+    return section;
 }
 
 } // namespace
@@ -235,14 +313,31 @@ void buildLedger(QWidget* window, EstadisticaControls& c)
 EstadisticaControls buildEstadisticaControls(QWidget* window)
 {
     EstadisticaControls c;
-    QLabel* heading = sunkenPanel(window, "PCabecera", {kLeft, 10, kWidth, 26},
-                                  QStringLiteral("¿Puede ser casualidad?   Estadística de la búsqueda"),
-                                  Colours::kDarkBlue, Qt::white);
+    auto* root = new QVBoxLayout(window);
+    root->setContentsMargins(10, 10, 10, 10);
+    root->setSpacing(8);
+    QLabel* heading =
+        sunkenPanel(window, "PCabecera", {}, QStringLiteral("¿Puede ser casualidad?   Estadística de la búsqueda"),
+                    Colours::kDarkBlue, Qt::white);
+    heading->setFixedHeight(26);
     heading->setFont(ProgramFonts::msSansSerif(13, true));
-    buildTerm(window, c);
-    buildControls(window, c);
-    buildMatrices(window, c);
-    buildLedger(window, c);
-    c.BSalir = button(window, "BSalir", {kLeft + kWidth - 100, 652, 100, 26}, QStringLiteral("&Salir"));
+    root->addWidget(heading);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(10);
+    auto* left = new QWidget(window);
+    left->setFixedWidth(kLeftWidth);
+    QVBoxLayout* leftColumn = buildLeft(window, c);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    left->setLayout(leftColumn);
+    columns->addWidget(left);
+    columns->addLayout(buildMatrices(window, c), 1);
+    root->addLayout(columns, 3);
+    root->addLayout(buildLedger(window, c), 1);
+
+    c.BAyuda = button(window, "BAyuda", 100, QStringLiteral("A&yuda"),
+                      QStringLiteral(" Qué significan estas cifras y cómo leerlas "));
+    c.BSalir = button(window, "BSalir", 100, QStringLiteral("&Salir"));
+    root->addLayout(row({nullptr, c.BAyuda, c.BSalir}));
     return c;
 }

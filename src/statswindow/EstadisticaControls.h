@@ -15,14 +15,15 @@ class ControlChart;
 struct EstadisticaControls
 {
     // Término primario.
-    QLabel* ETermino = nullptr;       // the primary search form
-    QSpinBox* ESaltoMinimo = nullptr; // d_min
-    QLabel* PContando = nullptr;      // "Contando ..." while the count runs
-    QLabel* PObservadas = nullptr;    // X
-    QLabel* PEsperadas = nullptr;     // E
-    QLabel* PRazon = nullptr;         // X/E
-    QLabel* PProbabilidad = nullptr;  // p
-    QLabel* PDetalle = nullptr;       // skips, slots and the chance of one slot
+    QLabel* ETermino = nullptr;        // the primary search form
+    QSpinBox* ESaltoMinimo = nullptr;  // d_min
+    QLabel* PContando = nullptr;       // "Contando ..." while the count runs
+    QLabel* PObservadas = nullptr;     // X
+    QLabel* PEsperadas = nullptr;      // E
+    QLabel* PRazon = nullptr;          // X/E
+    QLabel* PProbabilidad = nullptr;   // p
+    QLabel* PDetalle = nullptr;        // skips, slots and the chance of one slot
+    QLabel* PLecturaTermino = nullptr; // the figures read out in one plain sentence
 
     // Matrices.
     QLabel* PMatrices = nullptr; // what the table holds, or why it has no score
@@ -46,13 +47,17 @@ struct EstadisticaControls
     QPushButton* BIniciar = nullptr;
     QPushButton* BCancelar = nullptr;
     QProgressBar* ProgressControl = nullptr;
-    QLabel* PRitmo = nullptr;    // runs per minute
-    QLabel* PControlP = nullptr; // the Monte Carlo p
-    QLabel* PControlB = nullptr; // how many controls reached the real value
+    QLabel* PRitmo = nullptr;          // runs per minute
+    QLabel* PControlP = nullptr;       // the Monte Carlo p
+    QLabel* PControlB = nullptr;       // how many controls reached the real value
+    QLabel* PControlUsado = nullptr;   // the control, R, seed and term the shown result was run with
+    QLabel* PLecturaControl = nullptr; // the result read out in one plain sentence
     ControlChart* Histograma = nullptr;
 
+    QPushButton* BAyuda = nullptr; // the guide's chapter on the statistics
     QPushButton* BSalir = nullptr;
 };
 
-// Creates every control of the statistics window on `window` at its place.
+// Creates every control of the statistics window on `window` and lays them out: the term and the control texts on
+// the left, the matrices on the right, the ledger across the foot.
 EstadisticaControls buildEstadisticaControls(QWidget* window);

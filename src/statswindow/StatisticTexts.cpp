@@ -87,6 +87,13 @@ QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::files
         .arg(name, what, QFile::decodeName(next.filename().string().c_str()));
 }
 
+QString unmovedLedgerText(const std::filesystem::path& earlier, const std::filesystem::path& folder)
+{
+    return QStringLiteral("No se ha podido pasar todo el Registro de Pruebas de * %1 * a * %2 *: lo que queda allí "
+                          "sigue intacto; muévalo a mano si quiere reunirlo.")
+        .arg(pathText(earlier), pathText(folder));
+}
+
 QString unwritableLedgerText(const std::filesystem::path& file)
 {
     return QStringLiteral("No se puede escribir en el Registro de Pruebas * %1 *: la prueba no queda anotada.")

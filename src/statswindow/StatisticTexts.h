@@ -26,6 +26,8 @@ QString kindText(zelvor::TrialKind kind);
 
 // What is wrong with a ledger file that does not verify, and that its trials go on in `next` beside it.
 QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::filesystem::path& next);
+// The ledger files of an earlier version's folder that could not all be moved to the program's folder.
+QString unmovedLedgerText(const std::filesystem::path& earlier, const std::filesystem::path& folder);
 // A trial that could not be written to `file`.
 QString unwritableLedgerText(const std::filesystem::path& file);
 

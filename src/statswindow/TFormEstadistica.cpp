@@ -15,6 +15,7 @@
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/SearchTrials.h"
+#include "statswindow/StatisticReadings.h"
 #include "statswindow/StatisticTexts.h"
 #include "statswindow/TrialFamily.h"
 #include "statswindow/TrialLedger.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -54,6 +56,13 @@ QSortFilterProxyModel* sorted(QAbstractItemModel* rows, QTableView* view, int so
 
 } // namespace
 
+// What a count left, written by the worker and read once it is done.
+struct TFormEstadistica::CountOutcome
+{
+    std::optional<zelvor::TermStatistics> figures; // empty when cancelled
+    zelvor::LedgerEntry entry;                     // the count's trial
+};
+
 // What a control run left, written by the worker and read once it is done.
 struct TFormEstadistica::ControlOutcome
 {
@@ -74,15 +83,15 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
 {
     setObjectName("FormEstadistica");
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(860, 688);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(ProgramFonts::msSansSerif());
     QPalette silver = palette();
     silver.setColor(QPalette::Window, Colours::kSilver);
     setPalette(silver);
     setAutoFillBackground(true);
     m_c = buildEstadisticaControls(this);
+    resize(920, 820);
     m_sortedMatrices = sorted(m_matrices, m_c.TMatrices, MatrixTableModel::SortRole);
     m_sortedLedger = sorted(m_ledgerRows, m_c.TRegistro, LedgerTableModel::SortRole);
     m_c.TRegistro->sortByColumn(LedgerTableModel::Time, Qt::AscendingOrder);
@@ -100,6 +109,7 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
     connect(m_c.BCancelar, &QPushButton::clicked, this, &TFormEstadistica::BCancelarClick);
     connect(m_c.BSemilla, &QPushButton::clicked, this, &TFormEstadistica::BSemillaClick);
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormEstadistica::BSalirClick);
+    connect(m_c.BAyuda, &QPushButton::clicked, this, &TFormEstadistica::BAyudaClick);
     connect(m_c.ComboFamilia, &QComboBox::activated, this, &TFormEstadistica::ComboFamiliaChange);
     connect(m_c.CBonferroni, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
     connect(m_c.CYekutieli, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
@@ -126,14 +136,23 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
 
 TFormEstadistica::~TFormEstadistica()
 {
+    stopListeningToBoxes();
     for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->cancel();
     for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->wait();
 }
 
+// A box closed with text typed in it commits that text as the focus leaves it; by then nothing may start a count.
+void TFormEstadistica::stopListeningToBoxes()
+{
+    for (QSpinBox* box : {m_c.ESaltoMinimo, m_c.ERepeticiones})
+        box->blockSignals(true);
+}
+
 void TFormEstadistica::done(int result)
 {
+    stopListeningToBoxes();
     for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
         worker->cancel();
     for (BackgroundWorker* worker : {m_countWorker, m_scoreWorker, m_controlWorker})
@@ -144,6 +163,12 @@ void TFormEstadistica::done(int result)
 void TFormEstadistica::BSalirClick()
 {
     reject();
+}
+
+void TFormEstadistica::BAyudaClick()
+{
+    if (openGuide)
+        openGuide();
 }
 
 bool TFormEstadistica::isCounting() const
@@ -192,15 +217,19 @@ void TFormEstadistica::startCount()
     }
     m_recount = false;
     m_countedSkip = m_c.ESaltoMinimo->value();
-    auto counted = std::make_shared<std::optional<zelvor::TermStatistics>>();
+    auto counted = std::make_shared<CountOutcome>();
     m_counted = counted;
     m_c.PContando->setText(kCounting);
     for (QLabel* shown : {m_c.PObservadas, m_c.PEsperadas, m_c.PRazon, m_c.PProbabilidad})
         shown->setText(QStringLiteral("..."));
     m_c.PDetalle->clear();
+    m_c.PLecturaTermino->clear();
+    m_termTrial.clear();
     const int minSkip = m_countedSkip;
     m_countWorker->start([snapshot = m_snapshot, minSkip, counted](zelvor::SearchProgress* progress) {
-        *counted = zelvor::primaryTermStatistics(*snapshot, minSkip, progress);
+        counted->figures = zelvor::primaryTermStatistics(*snapshot, minSkip, progress);
+        if (counted->figures)
+            counted->entry = zelvor::termLedgerEntry(*snapshot, minSkip, *counted->figures);
     });
 }
 
@@ -223,9 +252,9 @@ void TFormEstadistica::countDone()
         showError(kOutOfMemory);
         return;
     }
-    if (!*m_counted)
+    if (!m_counted->figures)
         return; // cancelled: the window is closing
-    m_term = **m_counted;
+    m_term = m_counted->figures;
     const zelvor::TermStatistics& term = *m_term;
     const QLocale locale = shownLocale();
     m_c.PObservadas->setText(StatisticTexts::count(term.observed, locale));
@@ -238,9 +267,9 @@ void TFormEstadistica::countDone()
             .arg(m_countedSkip)
             .arg(largest)
             .arg(StatisticTexts::count(term.positions, locale), StatisticTexts::probability(term.probability, locale)));
-    m_ledger.record(m_snapshot, [minSkip = m_countedSkip, term](const zelvor::SearchModel& run) {
-        return zelvor::termLedgerEntry(run, minSkip, term);
-    });
+    m_termTrial = zelvor::trialKey(m_counted->entry);
+    m_ledger.record(m_counted->entry);
+    showReadings();
     emit termCounted();
 }
 
@@ -363,7 +392,6 @@ void TFormEstadistica::showFamily()
     m_ledgerRows->setFamily(m_history.entries, std::move(family));
     m_c.TRegistro->setColumnHidden(LedgerTableModel::Bonferroni, !m_c.CBonferroni->isChecked());
     m_c.TRegistro->setColumnHidden(LedgerTableModel::BenjaminiYekutieli, !m_c.CYekutieli->isChecked());
-    m_c.TRegistro->resizeColumnsToContents();
     m_c.TRegistro->scrollToBottom();
     if (fewest >= 0)
         m_c.PAvisoControles->setText(
@@ -381,6 +409,50 @@ void TFormEstadistica::showFamily()
                                .arg(file.left(12), file.right(file.size() - file.lastIndexOf('.')))
                                .arg(m_history.entries.size()));
     m_c.PRegistro->setToolTip(StatisticTexts::pathText(m_history.current));
+    showReadings();
+}
+
+namespace {
+
+// The adjusted p of the trial keyed `trial` (trialKey) in the family shown, once the ledger holds it.
+std::optional<StatisticReadings::Adjusted> adjustedIn(const zelvor::TrialFamily& family,
+                                                      const std::vector<zelvor::LedgerEntry>& entries,
+                                                      const std::string& trial, bool session)
+{
+    if (trial.empty())
+        return std::nullopt;
+    for (size_t i = 0; i < family.members.size(); ++i) {
+        if (zelvor::trialKey(entries[family.members[i]]) == trial)
+            return StatisticReadings::Adjusted{family.holm[i], static_cast<long long>(family.members.size()), session};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The figures read out in plain words, with their adjusted p once the ledger holds their trials.
+void TFormEstadistica::showReadings()
+{
+    const zelvor::TrialFamily& family = m_ledgerRows->family();
+    const bool session = m_c.ComboFamilia->currentIndex() == 0;
+    const QLocale locale = shownLocale();
+    if (m_term && !m_termTrial.empty())
+        m_c.PLecturaTermino->setText(
+            StatisticReadings::term(*m_term, adjustedIn(family, m_history.entries, m_termTrial, session), locale));
+    if (!m_controlResult || !m_controlResult->p || m_controlTrial.empty())
+        return;
+    const ControlOutcome& outcome = *m_control;
+    StatisticReadings::ControlRun run;
+    run.values = m_controlResult->values;
+    run.realValue = outcome.trial.realValue;
+    run.p = *m_controlResult->p;
+    run.count = outcome.trial.measure == zelvor::ControlMeasure::TermCount;
+    run.hits = zelvor::pickedFrom(*m_snapshot);
+    QString text =
+        StatisticReadings::control(run, adjustedIn(family, m_history.entries, m_controlTrial, session), locale);
+    if (m_controlRepeated)
+        text += StatisticReadings::repeatedControl();
+    m_c.PLecturaControl->setText(text);
 }
 
 void TFormEstadistica::showLedgerProblem(const QString& text)
@@ -409,6 +481,29 @@ void TFormEstadistica::newSeed()
 void TFormEstadistica::BSemillaClick()
 {
     newSeed();
+}
+
+// A value typed into a box counts even when the user went on without Enter or leaving the box: every box is read
+// from its text, and a text out of range stops the run with the box's range.
+bool TFormEstadistica::commitTypedValues()
+{
+    const QLocale locale = shownLocale();
+    const std::pair<QSpinBox*, QString> boxes[] = {{m_c.ESaltoMinimo, QStringLiteral("El salto mínimo d mín. tiene")},
+                                                   {m_c.ERepeticiones, QStringLiteral("Las repeticiones R tienen")}};
+    for (const auto& [box, name] : boxes) {
+        bool valid = false;
+        const int typed = box->locale().toInt(box->cleanText(), &valid);
+        if (!valid || typed < box->minimum() || typed > box->maximum()) {
+            showError(QStringLiteral("%1 que ser un número entero de %2 a %3.")
+                          .arg(name, StatisticTexts::count(box->minimum(), locale),
+                               StatisticTexts::count(box->maximum(), locale)));
+            box->setFocus();
+            box->selectAll();
+            return false;
+        }
+        box->setValue(typed);
+    }
+    return true;
 }
 
 std::optional<zelvor::ControlTrial> TFormEstadistica::controlTrial()
@@ -453,7 +548,7 @@ std::pair<double, int> chosenScore(const zelvor::SearchModel& run, std::optional
 
 void TFormEstadistica::BIniciarClick()
 {
-    if (m_controlWorker->isRunning())
+    if (m_controlWorker->isRunning() || !commitTypedValues())
         return;
     std::optional<zelvor::ControlTrial> trial = controlTrial();
     if (!trial)
@@ -464,8 +559,12 @@ void TFormEstadistica::BIniciarClick()
     auto outcome = std::make_shared<ControlOutcome>();
     m_control = outcome;
     m_controlResult.reset();
+    m_controlTrial.clear();
+    m_controlRepeated = false;
     m_c.PControlP->clear();
     m_c.PControlB->clear();
+    m_c.PControlUsado->clear();
+    m_c.PLecturaControl->clear();
     m_c.Histograma->clearValues();
     m_c.ProgressControl->setRange(0, trial->runs);
     m_c.ProgressControl->setValue(0);
@@ -555,19 +654,46 @@ void TFormEstadistica::controlDone()
         emit controlFinished();
         return;
     }
+    showControlResult();
+    m_controlTrial = zelvor::trialKey(*outcome.entry);
+    showReadings();
+    // The ledger answers on its own time, perhaps after this window has closed.
+    m_ledger.record(*outcome.entry, [window = QPointer<TFormEstadistica>(this)](TrialLedger::Recording recording) {
+        if (!window)
+            return;
+        window->m_controlRepeated = recording == TrialLedger::Recording::Repeated;
+        window->showReadings();
+    });
+    emit controlFinished();
+}
+
+// The run's p, how many controls reached the real value, and what the run was: control, R, seed and term.
+void TFormEstadistica::showControlResult()
+{
+    const ControlOutcome& outcome = *m_control;
     const zelvor::ControlRunResult& result = *outcome.result;
     const QLocale locale = shownLocale();
-    const bool count = outcome.trial.measure == zelvor::ControlMeasure::TermCount;
-    const QString real = count ? StatisticTexts::count(std::llround(outcome.trial.realValue), locale)
-                               : StatisticTexts::decimal(outcome.trial.realValue, 2, locale);
+    const zelvor::ControlTrial& trial = outcome.trial;
+    const bool count = trial.measure == zelvor::ControlMeasure::TermCount;
+    const QString real = count ? StatisticTexts::count(std::llround(trial.realValue), locale)
+                               : StatisticTexts::decimal(trial.realValue, 2, locale);
     m_c.PControlP->setText(StatisticTexts::probability(*result.p, locale));
     m_c.PControlB->setText(QStringLiteral("%1 de %2 controles llegan al valor real, %3")
                                .arg(result.atLeast)
                                .arg(result.values.size())
                                .arg(real));
-    m_c.Histograma->showValues(result.values, outcome.trial.realValue,
+    const zelvor::LedgerEntry& entry = *outcome.entry;
+    QString used = QStringLiteral("%1, R = %2, semilla %3, %4 %5")
+                       .arg(QString::fromLatin1(zelvor::controlName(trial.control)))
+                       .arg(trial.runs)
+                       .arg(trial.seed)
+                       .arg(entry.terms.size() > 1 ? QStringLiteral("términos") : QStringLiteral("término"),
+                            Cp1252Text::toQt(entry.terms).join(QStringLiteral(", ")));
+    used += count ? QStringLiteral(", d mín. %1").arg(trial.minSkip)
+                  : QStringLiteral(", matriz Mtz..%1").arg(entry.matrix.value_or(0));
+    m_c.PControlUsado->setText(used);
+    m_c.PControlUsado->setToolTip(used);
+    m_c.Histograma->showValues(result.values, trial.realValue,
                                count ? QStringLiteral("X en los textos de control (rojo: el texto real)")
                                      : QStringLiteral("Mejor puntuación en los textos de control (rojo: la real)"));
-    m_ledger.record(*outcome.entry);
-    emit controlFinished();
 }

@@ -7,6 +7,7 @@
 #include "statswindow/ControlTrial.h"
 #include "statswindow/EstadisticaControls.h"
 #include "statswindow/LedgerFiles.h"
+#include "statswindow/TrialFamily.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -42,6 +43,8 @@ public:
     std::function<void(QDialog&)> showModal;
     // Shows an error box; the tests read it instead.
     std::function<void(const QString& text)> showError;
+    // Opens the guide at its chapter on the statistics ("A&yuda"); the main window hands it.
+    std::function<void()> openGuide;
 
     bool isCounting() const;
     bool isScoring() const;
@@ -62,6 +65,7 @@ public slots:
     void BCancelarClick();
     void BSemillaClick();
     void BSalirClick();
+    void BAyudaClick();
     void ComboFamiliaChange();
 
 signals:
@@ -75,6 +79,7 @@ signals:
     void ledgerShown();
 
 private:
+    struct CountOutcome;
     struct ControlOutcome;
 
     void showTerm();
@@ -88,7 +93,11 @@ private:
     void showFamily();
     void showLedgerProblem(const QString& text);
     void selectMeasures();
+    void stopListeningToBoxes();
+    bool commitTypedValues();
     std::optional<zelvor::ControlTrial> controlTrial();
+    void showControlResult();
+    void showReadings();
     void controlDone();
     void showControlProgress(int position, int maximum);
     void setControlRunning(bool running);
@@ -107,7 +116,7 @@ private:
     BackgroundWorker* m_controlWorker;
 
     std::optional<zelvor::TermStatistics> m_term;
-    std::shared_ptr<std::optional<zelvor::TermStatistics>> m_counted; // the worker's result
+    std::shared_ptr<CountOutcome> m_counted; // the worker's result
     int m_countedSkip = 0;
     bool m_recount = false;
 
@@ -122,5 +131,10 @@ private:
 
     std::shared_ptr<ControlOutcome> m_control; // the worker's result
     std::optional<zelvor::ControlRunResult> m_controlResult;
+    // The trials whose readings need their adjusted p: the term's count and the last control run shown, as the
+    // ledger keys them (trialKey).
+    std::string m_termTrial;
+    std::string m_controlTrial;
+    bool m_controlRepeated = false;
     QElapsedTimer m_controlClock;
 };

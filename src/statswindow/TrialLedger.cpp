@@ -3,6 +3,7 @@
 #include "controls/BackgroundWorker.h"
 #include "matrixview/TFormMatriz.h"
 #include "stats/RunStatistics.h"
+#include "statswindow/LedgerFolderMove.h"
 #include "statswindow/SearchTrials.h"
 #include "statswindow/StatisticTexts.h"
 
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -24,11 +26,30 @@ const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para anot
 } // namespace
 
 TrialLedger::TrialLedger(const QString& folder, QObject* parent)
-    : QObject(parent),
-      m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
+    : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
 {
     // One thread keeps the entries in the order they were asked for.
     m_pool.setMaxThreadCount(1);
+    if (folder.isEmpty())
+        moveEarlierFolder();
+}
+
+QString TrialLedger::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zelvor");
+}
+
+QString TrialLedger::earlierFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// Once, the first time this version runs: the ledger files leave the folder named after the window's caption.
+void TrialLedger::moveEarlierFolder()
+{
+    const zelvor::LedgerFolderMove move = zelvor::moveLedgerFolder(filePath(earlierFolder()), filePath(m_folder));
+    if (!move.error.empty() || !move.leftBehind.empty())
+        m_moveProblem = StatisticTexts::unmovedLedgerText(filePath(earlierFolder()), filePath(m_folder));
 }
 
 TrialLedger::~TrialLedger()
@@ -87,9 +108,14 @@ void TrialLedger::searchClosed(const zelvor::SearchModel& model, bool primary, b
     });
 }
 
-void TrialLedger::record(zelvor::LedgerEntry entry)
+void TrialLedger::record(zelvor::LedgerEntry entry, std::function<void(Recording)> done)
 {
-    post([this, entry = std::move(entry)] { append(entry); });
+    post([this, entry = std::move(entry), done = std::move(done)] {
+        const Recording recording = append(entry);
+        if (done)
+            QMetaObject::invokeMethod(
+                this, [done, recording] { done(recording); }, Qt::QueuedConnection);
+    });
 }
 
 void TrialLedger::record(std::shared_ptr<const zelvor::SearchModel> run,
@@ -115,6 +141,11 @@ void TrialLedger::matrixShown(const zelvor::SearchModel& model, int matrixIndex,
 
 void TrialLedger::load(std::shared_ptr<const zelvor::SearchModel> run)
 {
+    if (!m_moveProblem.isEmpty()) {
+        m_lastProblem = std::exchange(m_moveProblem, QString());
+        QMetaObject::invokeMethod(
+            this, [this, text = m_lastProblem] { emit problem(text); }, Qt::QueuedConnection);
+    }
     post([this, snapshot = std::move(run)] {
         zelvor::LedgerHistory history =
             zelvor::readLedgerHistory(filePath(m_folder), zelvor::resultsStrandDigest(*snapshot));
@@ -129,7 +160,7 @@ void TrialLedger::load(std::shared_ptr<const zelvor::SearchModel> run)
 }
 
 // On the worker.
-void TrialLedger::append(const zelvor::LedgerEntry& entry)
+TrialLedger::Recording TrialLedger::append(const zelvor::LedgerEntry& entry)
 {
     zelvor::LedgerEntry stamped = entry;
     stamped.session = sessionId();
@@ -137,15 +168,19 @@ void TrialLedger::append(const zelvor::LedgerEntry& entry)
     {
         const std::lock_guard<std::mutex> guard(m_lock);
         if (m_recorded.count(key))
-            return;
+            return Recording::Repeated;
     }
     zelvor::TrialAppend appended = zelvor::appendTrial(filePath(m_folder), stamped.strandSha256, stamped);
     if (appended.status == zelvor::LedgerStatus::Ok) {
         const std::lock_guard<std::mutex> guard(m_lock);
         m_recorded.insert(key);
     }
+    const Recording recording = appended.status != zelvor::LedgerStatus::Ok ? Recording::Failed
+                                : appended.appended                         ? Recording::Appended
+                                                                            : Recording::Repeated;
     QMetaObject::invokeMethod(
         this, [this, appended = std::move(appended)] { report(appended); }, Qt::QueuedConnection);
+    return recording;
 }
 
 void TrialLedger::report(const zelvor::TrialAppend& appended)

@@ -30,9 +30,15 @@ class TrialLedger : public QObject
     Q_OBJECT
 
 public:
-    // Keeps the files in `folder`; an empty folder means the user's data folder
-    // (QStandardPaths::AppDataLocation, which the tests send to a test folder).
+    // Keeps the files in `folder`; an empty folder means defaultFolder(), into which the ledger files of the
+    // folder earlier versions used are moved first.
     explicit TrialLedger(const QString& folder = {}, QObject* parent = nullptr);
+
+    // The program's folder in the user's data folder: "zelvor" in QStandardPaths::GenericDataLocation
+    // (~/.local/share/zelvor here, %LOCALAPPDATA%\zelvor on Windows; the tests send it to a test folder).
+    static QString defaultFolder();
+    // Where earlier versions kept the ledger: the application's own data folder, named after its caption.
+    static QString earlierFolder();
     // Cancels a count in progress and waits for the worker.
     ~TrialLedger() override;
 
@@ -44,8 +50,17 @@ public:
     // skip 2; a secondary search that found matrices records the best-scoring matrix of the new list, charged for
     // the hits it was picked from. Both are worked out on the worker from a copy of the model.
     void searchClosed(const zelvor::SearchModel& model, bool primary, bool cancelled, int found);
+    // What became of a trial asked to be recorded.
+    enum class Recording
+    {
+        Appended,
+        Repeated, // this run of the program had already recorded the same trial: nothing was written
+        Failed    // no file could take it; problem() says why
+    };
+
     // A statistic shown by a window: stamped with this run's session and appended unless already recorded.
-    void record(zelvor::LedgerEntry entry);
+    // `done`, when given, is told on the window thread what became of it.
+    void record(zelvor::LedgerEntry entry, std::function<void(Recording)> done = {});
     // A statistic of a run, its entry made on the worker by `make` from the run (a copy the caller will not change).
     void record(std::shared_ptr<const zelvor::SearchModel> run,
                 std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make);
@@ -70,8 +85,10 @@ signals:
     void problem(const QString& text);
 
 private:
+    void moveEarlierFolder();
     void post(std::function<void()> job);
-    void append(const zelvor::LedgerEntry& entry);
+    // Appends on the worker.
+    Recording append(const zelvor::LedgerEntry& entry);
     void report(const zelvor::TrialAppend& appended);
     void reportDamage(const std::vector<zelvor::DamagedLedger>& damaged, const std::filesystem::path& next);
 
@@ -82,4 +99,5 @@ private:
     std::set<std::string> m_recorded;   // trialKey of every entry appended in this run
     std::set<QString> m_reportedDamage; // files already reported (window thread)
     QString m_lastProblem;
+    QString m_moveProblem; // why the earlier folder could not be moved, told with the first load()
 };

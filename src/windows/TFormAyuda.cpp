@@ -52,6 +52,35 @@ QString TFormAyuda::guideText()
     return text;
 }
 
+QString TFormAyuda::statisticsChapter()
+{
+    return QStringLiteral("PANTALLA ESTADÍSTICA");
+}
+
+void TFormAyuda::showChapter(const QString& heading)
+{
+    m_chapter = heading;
+    if (isVisible())
+        scrollToChapter();
+}
+
+void TFormAyuda::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The guide is laid out for its box only now: a scroll asked for before would land elsewhere.
+    if (!m_chapter.isEmpty())
+        scrollToChapter();
+}
+
+void TFormAyuda::scrollToChapter()
+{
+    // From the end, a search backwards scrolls up just far enough to show the heading: on the first line.
+    m_richEdit1->moveCursor(QTextCursor::End);
+    m_richEdit1->ensureCursorVisible();
+    if (!m_richEdit1->find(m_chapter, QTextDocument::FindBackward | QTextDocument::FindCaseSensitively))
+        m_richEdit1->moveCursor(QTextCursor::Start);
+}
+
 void TFormAyuda::BSalirClick()
 {
     accept();

@@ -96,7 +96,7 @@ public:
     }
 
     // The folder of the window's ledger of trials: the test's own, empty when the window opens.
-    static QString ledgerFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    static QString ledgerFolder() { return TrialLedger::defaultFolder(); }
 
 private:
     // The searches record their trials in the user's data folder: a test sends it to a test folder of its own.

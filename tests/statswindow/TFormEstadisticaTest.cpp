@@ -17,11 +17,16 @@
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/SearchedModel.h"
 
+#include <QAbstractAxis>
+#include <QChart>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -185,14 +190,19 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("minSkip");
         QTest::addColumn<QStringList>("figures"); // X, E, X/E, p
+        QTest::addColumn<QString>("reading");     // how the sentence under the figures begins
         QTest::newRow("Directa, d_min 1")
-            << int(zelvor::Direction::Directa) << 1 << QStringList{"4", "1", "4,000", "0,018988"};
+            << int(zelvor::Direction::Directa) << 1 << QStringList{"4", "1", "4,000", "0,018988"}
+            << "Más de las que se esperan por azar: p = 0,018988. Con las ";
         QTest::newRow("Completa, d_min 1")
-            << int(zelvor::Direction::Completa) << 1 << QStringList{"6", "2", "3,000", "0,016564"};
+            << int(zelvor::Direction::Completa) << 1 << QStringList{"6", "2", "3,000", "0,016564"}
+            << "Más de las que se esperan por azar: p = 0,016564. Con las ";
         QTest::newRow("Directa, d_min 2")
-            << int(zelvor::Direction::Directa) << 2 << QStringList{"1", "0,6", "1,667", "0,45119"};
+            << int(zelvor::Direction::Directa) << 2 << QStringList{"1", "0,6", "1,667", "0,45119"}
+            << "Algo más de las que se esperan por azar, pero una diferencia así es corriente (p = 0,45119).";
         QTest::newRow("Completa, d_min 2")
-            << int(zelvor::Direction::Completa) << 2 << QStringList{"3", "1,2", "2,500", "0,12051"};
+            << int(zelvor::Direction::Completa) << 2 << QStringList{"3", "1,2", "2,500", "0,12051"}
+            << "Algo más de las que se esperan por azar, pero una diferencia así es corriente (p = 0,12051).";
     }
 
     void thePrimaryTermAgainstChance()
@@ -200,6 +210,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(int, minSkip);
         QFETCH(QStringList, figures);
+        QFETCH(QString, reading);
         SearchModel model = fixtureModel(static_cast<zelvor::Direction>(direction));
         StatsWindow stats(model);
         QCOMPARE(stats.c().ETermino->text(), QString(direction == 0 ? "ABC (d-nr)" : "ABC (c-nr)"));
@@ -214,6 +225,12 @@ private slots:
         QCOMPARE(stats.c().PProbabilidad->text(), figures[3]);
         QVERIFY(stats.c().PContando->text().isEmpty());
         QVERIFY(stats.c().PDetalle->text().startsWith(QString("Saltos %1 a 4:").arg(minSkip)));
+        // A small p is read with its adjusted value once the ledger holds the count.
+        QTRY_VERIFY2(stats.c().PLecturaTermino->text().startsWith(reading),
+                     qPrintable(stats.c().PLecturaTermino->text()));
+        if (reading.endsWith("Con las "))
+            QTRY_VERIFY2(stats.c().PLecturaTermino->text().contains("pruebas de esta sesión, p ajustada (Holm) = "),
+                         qPrintable(stats.c().PLecturaTermino->text()));
 
         // What was shown is in the ledger, once, with the d_min shown last.
         const zelvor::LedgerCheck ledger = stats.ledgerEntries();
@@ -522,6 +539,177 @@ private slots:
         QCOMPARE(recorded.p, *direct.p);
         QCOMPARE(recorded.value, real);
         QVERIFY(stats.c().BIniciar->isEnabled());
+    }
+
+    // A value typed into a box is the one used, whether the run starts by a click, by its key or from code, and
+    // whether or not the user pressed Enter; the result says what it was run with.
+    void aValueTypedWithoutEnterIsTheOneUsed_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("Iniciar clicked") << "click";
+        QTest::newRow("Alt+I") << "key";
+        QTest::newRow("clicked from code") << "code";
+    }
+
+    void aValueTypedWithoutEnterIsTheOneUsed()
+    {
+        QFETCH(QString, start);
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForCount());
+        stats.c().ESemilla->setText("7");
+        // d mín. first: leaving it for the repetitions box commits it, as leaving any box does; the repetitions
+        // box keeps the focus and its typed text.
+        for (const auto& [box, typed] :
+             {std::pair{stats.c().ESaltoMinimo, QString("3")}, std::pair{stats.c().ERepeticiones, QString("17")}}) {
+            QLineEdit* text = box->findChild<QLineEdit*>();
+            text->setFocus();
+            text->selectAll();
+            QTest::keyClicks(text, typed);
+        }
+        QCOMPARE(stats.c().ERepeticiones->value(), 99); // not yet committed
+        QSignalSpy finished(stats.window.get(), &TFormEstadistica::controlFinished);
+        if (start == "click")
+            QTest::mouseClick(stats.c().BIniciar, Qt::LeftButton);
+        else if (start == "key")
+            QTest::keyClick(stats.window.get(), Qt::Key_I, Qt::AltModifier);
+        else
+            stats.c().BIniciar->click();
+        QVERIFY(finished.wait(kWait));
+        QVERIFY(stats.errors.isEmpty());
+        QCOMPARE(stats.window->controlResult()->values.size(), size_t{17});
+        QCOMPARE(stats.c().PControlUsado->text(), QString("letras, R = 17, semilla 7, término abc, d mín. 3"));
+        const zelvor::LedgerEntry& recorded = stats.ledgerEntries().entries.back();
+        QCOMPARE(recorded.controlRuns, 17LL);
+        QCOMPARE(recorded.minSkip, 3);
+        QCOMPARE(stats.c().ESaltoMinimo->value(), 3); // and the term's figures were counted again from 3
+        QVERIFY(stats.waitForCount());
+        QVERIFY(stats.c().PDetalle->text().startsWith("Saltos 3 a"));
+    }
+
+    // Text left in a box commits as the focus leaves it, which happens while the window is taken down: that must
+    // not start a count on a worker already gone.
+    void closingWithATypedValueStartsNothing()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForCount());
+        QLineEdit* text = stats.c().ESaltoMinimo->findChild<QLineEdit*>();
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, "3");
+        stats.window.reset();
+    }
+
+    void aTypedValueOutOfRangeStopsTheRun()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        QLineEdit* text = stats.c().ERepeticiones->findChild<QLineEdit*>();
+        text->selectAll();
+        QTest::keyClicks(text, "0");
+        stats.c().BIniciar->click();
+        QCOMPARE(stats.errors, QStringList{"Las repeticiones R tienen que ser un número entero de 1 a 1.000.000."});
+        QVERIFY(!stats.window->isControlRunning());
+    }
+
+    // Every letter the same: every shuffle is the real text, every control gives the real count, and the window
+    // says that such a control tells nothing. The chart shows no axis until there are values.
+    void aControlThatCannotSeparateAnythingSaysSo()
+    {
+        SearchModel model;
+        model.setStrandText(std::string(300, 'a'));
+        model.setDistanceIndex(zelvor::distanceIndex(10));
+        model.setDirection(zelvor::Direction::Directa);
+        model.setTypedTerm("AAA");
+        QVERIFY(model.runPrimary(false, nullptr).found > 0);
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForCount());
+        const auto axesShown = [&stats] {
+            bool shown = false;
+            for (const QAbstractAxis* axis : stats.c().Histograma->chart()->axes())
+                shown = shown || axis->isVisible();
+            return shown;
+        };
+        QVERIFY(!axesShown());
+        stats.c().ERepeticiones->setValue(9);
+        QSignalSpy finished(stats.window.get(), &TFormEstadistica::controlFinished);
+        stats.c().BIniciar->click();
+        QVERIFY(finished.wait(kWait));
+        QCOMPARE(stats.c().PControlP->text(), QString("1"));
+        QVERIFY2(stats.c().PLecturaControl->text().startsWith("Los 9 textos de control dan todos el mismo valor que el "
+                                                              "real"),
+                 qPrintable(stats.c().PLecturaControl->text()));
+        QVERIFY(stats.c().PLecturaControl->text().contains("no separa"));
+        QVERIFY(axesShown());
+    }
+
+    // The same control with the same seed is the same trial: the ledger keeps it once, and the window says why
+    // nothing was added.
+    void aRepeatedControlIsRecordedOnceAndTheWindowSaysSo()
+    {
+        SearchModel model = zelvor::fixtures::searchedModel();
+        StatsWindow stats(model);
+        QVERIFY(stats.waitForCount());
+        stats.c().ERepeticiones->setValue(9);
+        stats.c().ESemilla->setText("42");
+        QSignalSpy finished(stats.window.get(), &TFormEstadistica::controlFinished);
+        for (int run = 0; run < 2; ++run) {
+            stats.c().BIniciar->click();
+            QVERIFY(finished.wait(kWait));
+            stats.ledger().waitForIdle();
+        }
+        QTRY_VERIFY2(stats.c().PLecturaControl->text().contains("repite uno ya anotado"),
+                     qPrintable(stats.c().PLecturaControl->text()));
+        int controls = 0;
+        for (const zelvor::LedgerEntry& entry : stats.ledgerEntries().entries)
+            controls += entry.kind == zelvor::TrialKind::Control ? 1 : 0;
+        QCOMPARE(controls, 1);
+        // Another seed is another trial.
+        stats.c().ESemilla->setText("43");
+        stats.c().BIniciar->click();
+        QVERIFY(finished.wait(kWait));
+        QTRY_VERIFY(!stats.c().PLecturaControl->text().contains("repite"));
+    }
+
+    void ayudaOpensTheGuideAtTheStatistics()
+    {
+        WindowDriver driver(TestCorpus::smallStrand());
+        driver.search("CASA");
+        QString firstLine;
+        driver.onModal = [&firstLine](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TFormEstadistica*>(&dialog)) {
+                QTest::mouseClick(statistics->controls().BAyuda, Qt::LeftButton);
+                return;
+            }
+            dialog.show();
+            auto* guide = dialog.findChild<QTextEdit*>("RichEdit1");
+            firstLine = guide->cursorForPosition(QPoint(4, 4)).block().text();
+        };
+        QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), (QStringList{"FormEstadistica", "FormAyuda"}));
+        QVERIFY2(firstLine.startsWith("PANTALLA ESTADÍSTICA"), qPrintable(firstLine));
+    }
+
+    // Earlier versions kept the ledger in a folder named after the window's caption; it moves, whole, to the
+    // program's folder the first time the ledger is opened.
+    void theLedgerLeavesTheFolderEarlierVersionsUsed()
+    {
+        QDir(TrialLedger::defaultFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(TrialLedger::earlierFolder()));
+        QFile earlier(TrialLedger::earlierFolder() + "/abcd.jsonl");
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("línea\n");
+        earlier.close();
+        {
+            TrialLedger ledger;
+            QCOMPARE(ledger.folder(), TrialLedger::defaultFolder());
+        }
+        QVERIFY(TrialLedger::defaultFolder().endsWith("/zelvor"));
+        QVERIFY(!QDir(TrialLedger::earlierFolder()).exists());
+        QCOMPARE(QByteArray::fromStdString(readBytes(TrialLedger::defaultFolder() + "/abcd.jsonl")),
+                 QByteArray("línea\n"));
+        QDir(TrialLedger::defaultFolder()).removeRecursively();
     }
 
     void aCancelledControlRunLeavesNothingInTheLedger()

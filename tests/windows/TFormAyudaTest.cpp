@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -52,7 +53,14 @@ private slots:
                                       "PANTALLA BIBLIA",
                                       "PANTALLA HEBRA",
                                       "PANTALLA MATRIZ",
-                                      "PANTALLA HISTÓRICO"};
+                                      "PANTALLA HISTÓRICO",
+                                      "PANTALLA ESTADÍSTICA",
+                                      "01.- Cómo leer una p.",
+                                      "02.- Término primario.",
+                                      "03.- Matrices.",
+                                      "04.- Registro de pruebas.",
+                                      "05.- Textos de control.",
+                                      "06.- Exportar."};
         qsizetype from = 0;
         for (const QString& section : sections) {
             const qsizetype at = guide.indexOf(section, from);
@@ -97,6 +105,17 @@ private slots:
         const int room = guide->viewport()->width() - 2 * static_cast<int>(guide->document()->documentMargin());
         for (const QString& line : TFormAyuda::guideText().split(QLatin1Char('\n')))
             QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    }
+
+    // "Ayuda" in the statistics window opens the guide at its chapter, on the first line shown.
+    void aChapterOpensAtTheTop()
+    {
+        TFormAyuda window;
+        window.show();
+        window.showChapter(TFormAyuda::statisticsChapter());
+        QTextEdit* guide = guideBox(window);
+        const QTextCursor top = guide->cursorForPosition(QPoint(4, 4));
+        QVERIFY2(top.block().text().startsWith(TFormAyuda::statisticsChapter()), qPrintable(top.block().text()));
     }
 
     void salirClosesTheWindow()
