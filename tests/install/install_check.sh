@@ -50,9 +50,10 @@ control=$("$root/bin/zelvor-cli" MOISES --distancia 100 --control palabras --eje
 # The licences, the changelog and the manual pages, gzipped as Debian ships them.
 doc=$root/share/doc/zelvor
 grep -qx 'License: GPL-3+' "$doc/copyright" || fail "$doc/copyright no da la licencia del programa"
-[[ $(zcat "$doc/changelog.gz") == "zelvor (${version}) "* ]] || fail "$doc/changelog.gz no empieza por la versión $version"
+[[ $(zcat "$doc/changelog.gz") == "zelvor (${version}) "* ]] ||
+    fail "$doc/changelog.gz no empieza por la versión $version"
 
-# A page groff reads without a warning; ITEMS, one per line, must each be in it as an option.
+# A page groff reads without a warning; each of ITEMS (options, apart by white space) must be in it in bold.
 check_manual() {
     local page=$root/share/man/man1/$1.1.gz items=$2 warnings roff item bold
     gzip -t "$page" || fail "$page no es gzip"
