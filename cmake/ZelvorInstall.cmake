@@ -1,7 +1,9 @@
 # Installing Zelvor as a desktop program. The programs look for Datos/ and ApliGraf/ in their own folder (the
 # folder of the running executable, symbolic links resolved), so they are installed together in one private
 # folder, <prefix>/lib/zelvor, with links to them in <prefix>/bin. The desktop entry, the icons and the file type
-# of matrices files go to <prefix>/share where the desktop looks for them.
+# of matrices files go to <prefix>/share where the desktop looks for them; so do, on systems with manual pages,
+# the pages (made by ZelvorUsage.cmake), the licences of the program and of the texts it ships (copyright) and
+# the changelog.
 
 include(GNUInstallDirs)
 
@@ -41,4 +43,24 @@ if(ZELVOR_BUILD_GUI)
         install(FILES "${icons}/zelvor-${size}.png" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME zelvor.png)
     endforeach()
+endif()
+
+if(UNIX)
+    install(FILES "${PROJECT_BINARY_DIR}/man/zelvor-cli.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    if(ZELVOR_BUILD_GUI)
+        install(FILES "${PROJECT_BINARY_DIR}/man/zelvor.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+
+    # The changelog, compressed as Debian ships it; making zelvor-cli makes it, so that any install finds it.
+    set(changelog "${PROJECT_BINARY_DIR}/doc/changelog")
+    add_custom_command(OUTPUT "${changelog}.gz"
+        COMMAND ${CMAKE_COMMAND} -E copy "${ZELVOR_CHANGELOG}" "${changelog}"
+        COMMAND "${ZELVOR_GZIP}" -9nf "${changelog}"
+        DEPENDS "${ZELVOR_CHANGELOG}"
+        COMMENT "Changelog"
+        VERBATIM)
+    add_custom_target(zelvor-changelog DEPENDS "${changelog}.gz")
+    add_dependencies(zelvor-cli zelvor-changelog)
+    set(doc "${CMAKE_INSTALL_DATADIR}/doc/zelvor")
+    install(FILES "${changelog}.gz" "${PROJECT_SOURCE_DIR}/resources/debian/copyright" DESTINATION ${doc})
 endif()

@@ -19,8 +19,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows fall back to Liberation Sans and Liberation Mono for the fonts they were designed with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, shared-mime-info")
+# The windows fall back to Liberation Sans and Liberation Mono for the fonts they were designed with; Qt's own
+# dialogs (files, printing, message boxes) speak Spanish only with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, shared-mime-info, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme")
 
 include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine (as root), builds everything and runs every test: once in Release, once
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up a fresh Debian 12 machine (as root), builds everything and runs every test: once in Release (whose
+# Debian package is then built and checked by lintian), once with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVOR_BUILD_BENCHMARKS=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+# The Debian package of that Release build, which lintian must pass without an error.
+bash scripts/package.sh build/test
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"

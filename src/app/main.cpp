@@ -1,3 +1,4 @@
+#include "app/Usage.h"
 #include "mainwindow/ZelvorApplication.h"
 #include "mainwindow/ZelvorProgram.h"
 

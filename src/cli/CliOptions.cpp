@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include "cli/ShownText.h"
+#include "cli/Usage.h"
 #include "engine/Cp1252.h"
 #include "engine/Transform.h"
 #include "files/ResultExport.h"
@@ -350,44 +351,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
 
 const char* usageText()
 {
-    return R"(Uso: zelvor-cli [opciones] TÉRMINO
-       zelvor-cli [opciones] --cargar FICHERO.amtz
-  --corpus FICHERO      el corpus (por omisión Datos/Biblia.Toh junto al programa)
-  --distancia N         distancia máxima: 10..90, 100..900, 1000..25000 (por omisión 10000)
-  --busqueda directa|inversa|completa             (por omisión completa)
-  --tipo normal|a-z|a-b|b-a|sin-voc               (por omisión normal)
-  --hnu                 hebra no unida (Primaria H&NU)
-  --secundaria TÉRMINO  búsqueda secundaria; repetible, hasta 9, en orden
-  --regla pc|mc|m2      regla de las búsquedas secundarias (por omisión mc)
-  --borrar N            al final, retirar términos con "B-N"
-  --cargar FICHERO      repetir las búsquedas de un fichero de matrices (.amtz) en lugar de los términos
-  --guardar FICHERO     guardar las búsquedas en un fichero de matrices (.amtz)
-  --informe FICHERO     guardar el informe de texto (.txt)
-  --salto-min N         el menor salto que cuentan estadistica y --control (por omisión 2; con 1 cuenta
-                        también el texto corrido)
-  --registro FICHERO    añadir al registro de ensayos (una línea JSON por ensayo, encadenadas con SHA-256)
-                        la búsqueda primaria, cada secundaria (su mejor matriz) y cada estadística mostrada
-  --control letras|palabras|versiculos  tras las búsquedas, contar el término primario en R textos de control
-                        (letras, palabras o versículos barajados) y situar el valor real entre ellos; imprime
-                        un objeto JSON al final (la lista, solo si --mostrar la pide); necesita --ejecuciones
-                        y --semilla; las mismas --salto-min, --distancia y --busqueda que el recuento
-  --ejecuciones R       los textos de control (1..1000000)
-  --semilla S           la semilla de los textos de control (0..18446744073709551615): la misma da los mismos
-  --parar-tras H        parar en el H-ésimo control mayor o igual que el valor real (p = H / ejecuciones)
-  --hilos K             hilos del control (por omisión 0: todos los núcleos); el resultado no depende de K
-  --matriz I            en el control, comparar la puntuación de la matriz I con la mejor de cada texto de
-                        control en lugar del recuento
-  --mostrar QUÉ         lista, registros:K, matriz:I, ubicaciones, historico, amtz, resumen,
-                        estadistica (JSON: recuento X, esperado E y p de Poisson del término primario),
-                        proximidad:I (JSON: cercanía de los términos secundarios en la matriz I, p y puntuación)
-                        (repetible, en el orden dado; por omisión lista)
-  --formato texto|csv|json  cómo se muestran lista, registros:K, ubicaciones e historico (por omisión
-                        texto); csv: una sola lista; json: un objeto con las listas pedidas; en csv y
-                        json, lista da las coincidencias de las matrices actuales con libro, capítulo y
-                        versículo; los demás elementos de --mostrar solo admiten texto
-  --exportar FICHERO    escribir los datos de las listas en FICHERO.csv (la única lista que nombra
-                        --mostrar) o FICHERO.json (las listas de --mostrar, o las cuatro si no nombra ninguna)
-)";
+    return kZelvorCliUsage;
 }
 
 } // namespace zelvor::cli

@@ -73,6 +73,7 @@ struct ParseResult
 // --mostrar, a .json the lists named (all four, every term list, when --mostrar names none).
 ParseResult parseArguments(const std::vector<std::string>& arguments);
 
+// What `zelvor-cli --ayuda` prints: the usage written in zelvor-cli.usage, lines ending in \n.
 const char* usageText();
 
 } // namespace zelvor::cli

@@ -17,6 +17,3 @@ int runZelvor(QApplication& application, const QString& programFolder, const QSt
 // it opens with the program). Returns the file as an absolute path, empty when none was given; nothing when the
 // command line is not of that form.
 std::optional<QString> matricesFileArgument(const QStringList& arguments);
-
-// What the program prints on its standard error for a command line it does not take.
-inline const char* const kZelvorUsage = "Uso: zelvor [FICHERO.amtz]\n";

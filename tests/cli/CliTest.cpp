@@ -465,6 +465,9 @@ TEST(Cli, ShowsItsUsage)
     const CliRun run = cli({"--ayuda"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.starts_with("Uso: zelvor-cli"));
+    // Buttons are named as the user reads them, without the mnemonic's "&" (former bug: "Primaria H&NU").
+    EXPECT_NE(run.out.find("(Primaria HNU)"), std::string::npos);
+    EXPECT_EQ(run.out.find('&'), std::string::npos);
 }
 
 } // namespace zelvor::cli

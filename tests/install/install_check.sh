@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs a build under the prefix /usr into a temporary DESTDIR and checks what a desktop needs of it: every
 # file in its place, the programs' links, the desktop entry and the file type as their validators see them,
-# zelvor-cli finding its corpus through its link, and zelvor starting.
+# zelvor-cli finding its corpus through its link, zelvor starting, and the manual pages, the copyright file and the
+# changelog.
 #
-#   install_check.sh BUILD_FOLDER SOURCE_FOLDER gui|cli
+#   install_check.sh BUILD_FOLDER SOURCE_FOLDER gui|cli VERSION
 set -euo pipefail
 build=$1
 source=$2
 kind=$3
+version=$4
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -45,8 +47,29 @@ summary=$("$root/bin/zelvor-cli" MOISES --distancia 1000 --mostrar resumen)
 control=$("$root/bin/zelvor-cli" MOISES --distancia 100 --control palabras --ejecuciones 1 --semilla 1)
 [[ $control == '{"control":"palabras",'* ]] || fail "zelvor-cli --control palabras dice: $control"
 
+# The licences, the changelog and the manual pages, gzipped as Debian ships them.
+doc=$root/share/doc/zelvor
+grep -qx 'License: GPL-3+' "$doc/copyright" || fail "$doc/copyright no da la licencia del programa"
+[[ $(zcat "$doc/changelog.gz") == "zelvor (${version}) "* ]] ||
+    fail "$doc/changelog.gz no empieza por la versión $version"
+
+# A page groff reads without a warning; each of ITEMS (options, apart by white space) must be in it in bold.
+check_manual() {
+    local page=$root/share/man/man1/$1.1.gz items=$2 warnings roff item bold
+    gzip -t "$page" || fail "$page no es gzip"
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "groff avisa en $page: $warnings"
+    roff=$(zcat "$page")
+    for item in $items; do
+        bold='\fB'${item//-/'\-'}'\fR'
+        [[ $roff == *"$bold"* ]] || fail "$page no explica $item"
+    done
+}
+check_manual zelvor-cli "$("$root/bin/zelvor-cli" --ayuda | grep -oE '^  --[a-z-]+' | tr -d ' ')"
+
 if [ "$kind" = gui ]; then
     check_link zelvor
+    check_manual zelvor ""
     for logo in Logo.gif Logo.png; do
         cmp -s "$home/ApliGraf/$logo" "$source/resources/ApliGraf/$logo" || fail "ApliGraf/$logo falta o difiere"
     done
