@@ -1,7 +1,7 @@
 #pragma once
 
 // A program a test starts and waits for (argument vector, no shell), with pipes to its stdin and from its stdout when
-// asked for.
+// asked for (closed on exec, so that other children started meanwhile do not keep them open).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,7 +31,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         int in[2] = {-1, -1};
         int out[2] = {-1, -1};
-        if (piped && ::pipe(in) == 0 && ::pipe(out) == 0) {
+        if (piped && ::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0) {
             posix_spawn_file_actions_adddup2(&actions, in[0], 0);
             posix_spawn_file_actions_adddup2(&actions, out[1], 1);
             posix_spawn_file_actions_addclose(&actions, in[1]);
