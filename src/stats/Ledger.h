@@ -31,14 +31,15 @@
 //                            with the control and R it makes the run again exactly
 //   "prev"            text   SHA-256 of the previous line, as above
 //
-// Keeping it whole. Writers take an exclusive lock on the file (FileLock) from reading it to the end of their
-// append, so that several programs appending at once each chain to the line before; each append is flushed to the
-// disk before it is reported done. An append cut short (a crash, a full disk, a power cut) leaves bytes after the
-// last line feed that are not a whole entry: a torn tail. It is not taken for tampering: the next append moves those
-// bytes, as they were, to a new file beside the ledger named "<ledger's file name>.cortado-N" (N = 1, 2, ... the
-// first free; "ensayos.jsonl.cortado-1"), cuts them from the ledger and, before its own line, appends a repair
-// entry that says so. A whole entry lacking only its final line feed is kept as it is, and the line feed added.
-// Anything else that does not verify is refused and the file left untouched.
+// Keeping it whole. Writers take an exclusive lock on the file (FileLock) from reading it to the end of their append,
+// so that several programs appending at once each chain to the line before; each append is flushed to the disk before
+// it is reported done. An append cut short (a crash, a full disk, a power cut) leaves bytes after the last line feed
+// that are not a whole JSON text (a part of a line, or the zeros of blocks never written): a torn tail. It is not taken
+// for tampering: the next append moves those bytes, as they were, to a new file beside the ledger named after it,
+// "<name>.cortado-N" (N = 1, 2, ... the first free: "ensayos.jsonl.cortado-1"), cuts them from the ledger and, before
+// its own line, appends a repair entry that says so. A whole entry lacking only its final line feed is kept as it is,
+// and the line feed added. Anything else that does not verify, a whole JSON text after the last line feed among it, is
+// refused and the file left untouched.
 //
 // A repair entry is not a trial: nothing counts it among the tests. Its fields, in this order:
 //   "time"            text   UTC time of the repair, as above
@@ -124,8 +125,8 @@ struct LedgerCheck
     int badLine = 0;                  // 1-based number of the first bad line; 0 when none
     std::string message;              // what is wrong with it, in English, for the log or a message box
     std::string lastDigest;           // SHA-256 of the last good line (64 zeros when there is none)
-    // Bytes after the last line feed that are not a whole entry (an append cut short), when the lines before them
-    // verify (status Ok); the next append moves them out. Empty when there are none.
+    // Bytes after the last line feed that are not a whole JSON text (an append cut short), when the lines before
+    // them verify (status Ok); the next append moves them out. Empty when there are none.
     std::string tornTail;
     bool lastLineUnterminated = false;    // the last entry lacks only its line feed
     std::optional<LedgerRepair> repaired; // appendLedgerEntries(): the torn tail it moved out, if any
