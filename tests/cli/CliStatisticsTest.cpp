@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -70,8 +71,10 @@ class CliStatisticsFiles : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("zelvor-cli-stats-" + std::to_string(getpid()) + "-" +
-                                                testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would leave the folder above it behind.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_folder = fs::temp_directory_path() / ("zelvor-cli-stats-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         writeFile(corpus(), smallStrand());

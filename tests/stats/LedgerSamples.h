@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -46,9 +47,10 @@ class LedgerFolder : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder =
-            std::filesystem::temp_directory_path() / ("zelvor-ledger-" + std::to_string(getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would leave the folder above it behind.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_folder = std::filesystem::temp_directory_path() / ("zelvor-ledger-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }
