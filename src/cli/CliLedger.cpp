@@ -2,9 +2,9 @@
 
 #include "cli/ShownText.h"
 #include "cli/StatisticsStop.h"
+#include "platform/FileAccess.h"
 
-#include <unistd.h>
-
+#include <chrono>
 #include <utility>
 
 namespace zelvor::cli {
@@ -27,6 +27,10 @@ std::string problem(const std::filesystem::path& file, const LedgerCheck& check)
         return "No se puede leer el registro " + quoted(file) + ".";
     case LedgerStatus::CannotWrite:
         return "No se puede escribir en el registro " + quoted(file) + ".";
+    case LedgerStatus::Busy:
+        return "El registro " + quoted(file) + " está ocupado: otro programa lo ha tenido bloqueado más de " +
+               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kLedgerLockWait).count()) +
+               " segundos. Las pruebas de esta ejecución no se han anotado; vuelva a ejecutarla.";
     case LedgerStatus::BadLine:
         return "El registro " + quoted(file) + " no se puede verificar: la línea " + line +
                " no es una entrada del registro. No se ha tocado; empiece otro, por ejemplo con --registro " +
@@ -46,9 +50,9 @@ bool writable(const std::filesystem::path& file)
 {
     std::error_code error;
     if (std::filesystem::exists(file, error))
-        return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), W_OK) == 0;
+        return std::filesystem::is_regular_file(file, error) && mayWrite(file);
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+    return std::filesystem::is_directory(folder, error) && mayWrite(folder);
 }
 
 } // namespace
@@ -73,13 +77,19 @@ void CliLedger::note(LedgerEntry entry)
         m_trials.push_back(std::move(entry));
 }
 
-void CliLedger::append()
+void CliLedger::append(std::ostream& err)
 {
-    for (const LedgerEntry& trial : m_trials) {
-        const LedgerCheck check = appendLedgerEntry(m_file, trial);
-        if (check.status != LedgerStatus::Ok)
-            throw StatisticsStop{problem(m_file, check)};
-    }
+    if (!active() || m_trials.empty())
+        return;
+    // One append for the whole run: its trials stay together, whoever else writes to the file.
+    const LedgerCheck check = appendLedgerEntries(m_file, m_trials);
+    if (check.repaired)
+        err << "zelvor-cli: aviso: el registro " << quoted(m_file)
+            << " terminaba en una línea cortada (una anotación interrumpida); sus " << check.repaired->movedBytes
+            << " bytes se han guardado en " << quoted(m_file.parent_path() / check.repaired->movedTo)
+            << " y el registro sigue.\n";
+    if (check.status != LedgerStatus::Ok)
+        throw StatisticsStop{problem(m_file, check)};
     m_trials.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "stats/Ledger.h"
 
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 namespace zelvor::cli {
@@ -23,9 +24,11 @@ public:
     // Notes one trial to append; nothing without a file.
     void note(LedgerEntry entry);
 
-    // Appends the noted trials in the order noted. Failure: throws StatisticsStop (the ledger stopped verifying
-    // since verify(), or a line could not be written).
-    void append();
+    // Appends the noted trials in the order noted, in one append under the ledger's lock; a torn last line left by
+    // an interrupted append is moved out first, and said so on `err`. Failure: throws StatisticsStop (the ledger
+    // stopped verifying since verify(), another program kept it locked for the whole wait, or a line could not be
+    // written); nothing is appended then.
+    void append(std::ostream& err);
 
 private:
     std::filesystem::path m_file;

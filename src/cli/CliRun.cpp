@@ -301,7 +301,7 @@ int run(const std::vector<std::string>& arguments, const std::filesystem::path& 
             }
         }
         statistics.runControl(out, model);
-        statistics.record();
+        statistics.record(err);
     } catch (const Stop& stop) {
         err << "zelvor-cli: " << stop.message << '\n';
         return 2;

@@ -197,9 +197,9 @@ void CliStatistics::runControl(std::ostream& out, const SearchModel& model)
     m_ledger.note(std::move(trial));
 }
 
-void CliStatistics::record()
+void CliStatistics::record(std::ostream& err)
 {
-    m_ledger.append();
+    m_ledger.append(err);
 }
 
 const TermStatistics& CliStatistics::termStatistics(const SearchModel& model)

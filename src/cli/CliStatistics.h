@@ -42,8 +42,8 @@ public:
     // The control run, when --control asks for one: prints its JSON line and notes its trial.
     void runControl(std::ostream& out, const SearchModel& model);
 
-    // Appends the trials noted to the ledger, when --registro names one.
-    void record();
+    // Appends the trials noted to the ledger, when --registro names one; notices (a torn line moved out) go to `err`.
+    void record(std::ostream& err);
 
 private:
     const TermStatistics& termStatistics(const SearchModel& model);

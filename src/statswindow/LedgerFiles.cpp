@@ -1,5 +1,8 @@
 #include "LedgerFiles.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zelvor {
 
 namespace fs = std::filesystem;
@@ -57,7 +60,7 @@ LedgerHistory readLedgerHistory(const fs::path& folder, const std::string& stran
     history.current = base;
     for (const fs::path& file : files) {
         LedgerCheck check = readLedger(file);
-        history.entries.insert(history.entries.end(), check.entries.begin(), check.entries.end());
+        std::copy_if(check.entries.begin(), check.entries.end(), std::back_inserter(history.entries), isTrial);
         const bool good = check.status == LedgerStatus::Ok;
         if (!good)
             history.damaged.push_back({file, std::move(check)});
@@ -66,7 +69,8 @@ LedgerHistory readLedgerHistory(const fs::path& folder, const std::string& stran
     return history;
 }
 
-TrialAppend appendTrial(const fs::path& folder, const std::string& strandDigest, const LedgerEntry& entry)
+TrialAppend appendTrial(const fs::path& folder, const std::string& strandDigest, const LedgerEntry& entry,
+                        std::chrono::milliseconds wait)
 {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -81,16 +85,18 @@ TrialAppend appendTrial(const fs::path& folder, const std::string& strandDigest,
                 return result;
         }
     }
-    LedgerCheck check = appendLedgerEntry(result.file, entry);
-    if (check.status != LedgerStatus::Ok && check.status != LedgerStatus::CannotWrite) {
-        // Damaged since it was placed (another program run wrote to it meanwhile, or an editor did).
+    LedgerCheck check = appendLedgerEntry(result.file, entry, wait);
+    if (check.status == LedgerStatus::BadLine || check.status == LedgerStatus::BrokenChain) {
+        // Damaged since it was placed (an editor changed it meanwhile).
         result.damaged.push_back({result.file, check});
         result.file = freshLedgerPath(ledgerBaseFile(folder, strandDigest));
-        check = appendLedgerEntry(result.file, entry);
+        check = appendLedgerEntry(result.file, entry, wait);
     }
-    result.status = check.status == LedgerStatus::Ok ? LedgerStatus::Ok : LedgerStatus::CannotWrite;
+    result.status = check.status == LedgerStatus::Ok || check.status == LedgerStatus::Busy ? check.status
+                                                                                           : LedgerStatus::CannotWrite;
     result.appended = result.status == LedgerStatus::Ok;
     result.message = check.message;
+    result.repaired = check.repaired;
     return result;
 }
 

@@ -6,7 +6,9 @@
 
 #include "stats/Ledger.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,8 @@ struct LedgerPlace
 };
 LedgerPlace placeForTrials(const std::filesystem::path& folder, const std::string& strandDigest);
 
-// Every trial of a strand: the files of the sequence oldest first, each read up to its first bad line.
+// Every trial of a strand: the files of the sequence oldest first, each read up to its first bad line. Repair
+// entries are left out: they are not trials.
 struct LedgerHistory
 {
     std::vector<LedgerEntry> entries;
@@ -43,17 +46,22 @@ LedgerHistory readLedgerHistory(const std::filesystem::path& folder, const std::
 
 struct TrialAppend
 {
-    LedgerStatus status = LedgerStatus::Ok; // Ok, or CannotWrite when no file of the sequence could take the line
-    bool appended = false;                  // false when Ok because the file already held the trial
-    std::string message;                    // what went wrong, in English, when not Ok
-    std::filesystem::path file;             // where the line went (or should have gone)
-    std::vector<DamagedLedger> damaged;     // files found not to verify on the way, left untouched
+    // Ok; CannotWrite when no file of the sequence could take the line; Busy when another program kept the file
+    // locked for the whole wait.
+    LedgerStatus status = LedgerStatus::Ok;
+    bool appended = false;                // false when Ok because the file already held the trial
+    std::string message;                  // what went wrong, in English, when not Ok
+    std::filesystem::path file;           // where the line went (or should have gone)
+    std::vector<DamagedLedger> damaged;   // files found not to verify on the way, left untouched
+    std::optional<LedgerRepair> repaired; // the torn tail of an interrupted append moved out of `file`
 };
 
-// Appends `entry` to the strand's ledger (the folder is created when missing). A file that does not verify is
-// left as it is and the line goes to the next free name. An entry with a session that the file already holds for
-// the same session (trialKey) is not appended again. Failure: CannotWrite, with nothing written anywhere.
-TrialAppend appendTrial(const std::filesystem::path& folder, const std::string& strandDigest, const LedgerEntry& entry);
+// Appends `entry` to the strand's ledger (the folder is created when missing), waiting up to `wait` for another
+// writer of the file. A file that does not verify is left as it is and the line goes to the next free name; a torn
+// tail is moved out (appendLedgerEntries). An entry with a session that the file already holds for the same session
+// (trialKey) is not appended again. Failure: CannotWrite or Busy, with nothing written anywhere.
+TrialAppend appendTrial(const std::filesystem::path& folder, const std::string& strandDigest, const LedgerEntry& entry,
+                        std::chrono::milliseconds wait = kLedgerLockWait);
 
 // What makes two entries the same trial: every field but the time, the program run and the chain. A statistic
 // shown again unchanged is not a new test.

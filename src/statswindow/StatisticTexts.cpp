@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <cmath>
 
 namespace StatisticTexts {
@@ -53,6 +54,8 @@ QString kindText(zelvor::TrialKind kind)
         return QStringLiteral("Matriz");
     case zelvor::TrialKind::Control:
         return QStringLiteral("Control");
+    case zelvor::TrialKind::Reparacion:
+        return QStringLiteral("Reparación");
     }
     return {};
 }
@@ -77,6 +80,7 @@ QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::files
         break;
     case zelvor::LedgerStatus::CannotRead:
     case zelvor::LedgerStatus::CannotWrite:
+    case zelvor::LedgerStatus::Busy:
         what = QStringLiteral("no se puede leer");
         break;
     case zelvor::LedgerStatus::Ok:
@@ -98,6 +102,24 @@ QString unwritableLedgerText(const std::filesystem::path& file)
 {
     return QStringLiteral("No se puede escribir en el Registro de Pruebas * %1 *: la prueba no queda anotada.")
         .arg(pathText(file));
+}
+
+QString busyLedgerText(const std::filesystem::path& file)
+{
+    return QStringLiteral("El Registro de Pruebas * %1 * está ocupado: otro programa lo ha tenido bloqueado más de "
+                          "%2 segundos. La prueba no queda anotada; se anotará si se vuelve a mostrar.")
+        .arg(pathText(file))
+        .arg(std::chrono::duration_cast<std::chrono::seconds>(zelvor::kLedgerLockWait).count());
+}
+
+QString repairedLedgerText(const std::filesystem::path& file, const zelvor::LedgerRepair& repair)
+{
+    return QStringLiteral("El Registro de Pruebas * %1 * terminaba en una línea cortada (una anotación interrumpida): "
+                          "sus %2 bytes se han guardado en * %3 *, a su lado, y el registro sigue con todas sus "
+                          "pruebas.")
+        .arg(pathText(file))
+        .arg(repair.movedBytes)
+        .arg(QString::fromStdString(repair.movedTo));
 }
 
 } // namespace StatisticTexts

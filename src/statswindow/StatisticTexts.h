@@ -21,7 +21,7 @@ QString expected(double value, const QLocale& locale);
 // X/E, a score, a control value: `decimals` decimals; "--" when not a number, "∞" when infinite.
 QString decimal(double value, int decimals, const QLocale& locale);
 
-// "Término", "Matriz", "Control".
+// "Término", "Matriz", "Control", "Reparación".
 QString kindText(zelvor::TrialKind kind);
 
 // What is wrong with a ledger file that does not verify, and that its trials go on in `next` beside it.
@@ -30,6 +30,10 @@ QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::files
 QString unmovedLedgerText(const std::filesystem::path& earlier, const std::filesystem::path& folder);
 // A trial that could not be written to `file`.
 QString unwritableLedgerText(const std::filesystem::path& file);
+// A trial not written because another program kept `file` locked for the whole wait.
+QString busyLedgerText(const std::filesystem::path& file);
+// The torn last line of `file` (an append cut short) moved to a file beside it before the trial was appended.
+QString repairedLedgerText(const std::filesystem::path& file, const zelvor::LedgerRepair& repair);
 
 // A file name as the windows show it.
 QString pathText(const std::filesystem::path& file);

@@ -17,7 +17,7 @@ TrialFamily trialFamily(const std::vector<LedgerEntry>& entries, const std::opti
 {
     TrialFamily family;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (session && entries[i].session != session)
+        if (!isTrial(entries[i]) || (session && entries[i].session != session))
             continue;
         family.members.push_back(i);
         family.p.push_back(judgedP(entries[i]));

@@ -28,7 +28,8 @@ struct TrialFamily
     std::vector<size_t> tooFewRuns;
 };
 
-// The family of `entries` made by the program run `session`, or of all of them when `session` is empty.
+// The family of the trials among `entries` made by the program run `session`, or of all of them when `session` is
+// empty. Repair entries are never members.
 TrialFamily trialFamily(const std::vector<LedgerEntry>& entries, const std::optional<std::string>& session);
 
 } // namespace zelvor

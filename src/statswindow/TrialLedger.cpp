@@ -186,9 +186,19 @@ TrialLedger::Recording TrialLedger::append(const zelvor::LedgerEntry& entry)
 void TrialLedger::report(const zelvor::TrialAppend& appended)
 {
     reportDamage(appended.damaged, appended.file);
+    if (appended.repaired) {
+        m_lastProblem = StatisticTexts::repairedLedgerText(appended.file, *appended.repaired);
+        emit problem(m_lastProblem);
+    }
     if (appended.status == zelvor::LedgerStatus::Ok) {
         if (appended.appended)
             emit recorded(StatisticTexts::pathText(appended.file));
+        return;
+    }
+    // Another program holding the file is said every time: it passes, and the next trial may get in.
+    if (appended.status == zelvor::LedgerStatus::Busy) {
+        m_lastProblem = StatisticTexts::busyLedgerText(appended.file);
+        emit problem(m_lastProblem);
         return;
     }
     m_lastProblem = StatisticTexts::unwritableLedgerText(appended.file);

@@ -6,6 +6,7 @@
 #include "stats/RunStatistics.h"
 #include "tests/cli/CliDriver.h"
 #include "tests/montecarlo/ReferenceControls.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SearchedModel.h"
 #include "tests/support/TestStrands.h"
 
@@ -14,9 +15,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 namespace zelvor::cli {
 
@@ -68,8 +71,10 @@ class CliStatisticsFiles : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("zelvor-cli-stats-" + std::to_string(getpid()) + "-" +
-                                                testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would leave the folder above it behind.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_folder = fs::temp_directory_path() / ("zelvor-cli-stats-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         writeFile(corpus(), smallStrand());
@@ -613,8 +618,12 @@ const LedgerDamage kLedgerDamages[] = {
      "la cadena se rompe en la línea 2"},
     {"LineAddedByHand", [](const std::string& bytes) { return bytes + "{\"kind\":\"termino\"}\n"; },
      "la línea 6 no es una entrada"},
-    {"LastLineCutShort", [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 1); },
-     "la línea 5 no es una entrada"},
+    {"MiddleLineCutShort",
+     [](std::string bytes) {
+         const size_t third = bytes.find('\n', bytes.find('\n') + 1) + 1;
+         return bytes.erase(third + 40, bytes.find('\n', third) - third - 40);
+     },
+     "la línea 3 no es una entrada"},
 };
 
 class DamagedLedger : public CliStatisticsFiles, public testing::WithParamInterface<LedgerDamage>
@@ -637,5 +646,54 @@ TEST_P(DamagedLedger, IsRefusedAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedLedger, testing::ValuesIn(kLedgerDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Former bug: a ledger whose last append was cut short (here its last 40 bytes removed) was refused whole, "la
+// línea 5 no es una entrada del registro". Now the torn bytes go beside it, the run says so and the chain goes on;
+// a last line lacking only its line feed is kept as it is.
+TEST_F(CliStatisticsFiles, AnInterruptedAppendIsMovedAsideAndTheRunGoesOn)
+{
+    ASSERT_EQ(cli(ledgerRun(corpus(), path("ensayos.jsonl"))).exitCode, 0);
+    const std::string whole = readFile(path("ensayos.jsonl"));
+    writeFile(path("ensayos.jsonl"), whole.substr(0, whole.size() - 40));
+    const size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+
+    const CliRun run = cli(ledgerRun(corpus(), path("ensayos.jsonl")));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "zelvor-cli: aviso: el registro «" + path("ensayos.jsonl") +
+                           "» terminaba en una línea cortada (una anotación interrumpida); sus " +
+                           std::to_string(whole.size() - 40 - lastLine) + " bytes se han guardado en «" +
+                           path("ensayos.jsonl.cortado-1") + "» y el registro sigue.\n");
+    EXPECT_EQ(readFile(path("ensayos.jsonl.cortado-1")), whole.substr(lastLine, whole.size() - 40 - lastLine));
+    const LedgerCheck check = readLedger(path("ensayos.jsonl"));
+    ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    ASSERT_EQ(check.entries.size(), 4u + 1u + 5u);
+    EXPECT_EQ(check.entries[4].kind, TrialKind::Reparacion);
+
+    writeFile(path("ensayos.jsonl"), whole.substr(0, whole.size() - 1));
+    const CliRun unterminated = cli(ledgerRun(corpus(), path("ensayos.jsonl")));
+    ASSERT_EQ(unterminated.exitCode, 0) << unterminated.err;
+    EXPECT_EQ(unterminated.err, "");
+    EXPECT_EQ(readFile(path("ensayos.jsonl")).substr(0, whole.size()), whole);
+    EXPECT_EQ(readLedger(path("ensayos.jsonl")).entries.size(), 10u);
+}
+
+// Former bug: 24 runs started at once on one ledger (a batch script with `xargs -P`) left 23 lines, one run failed
+// and the chain broke, so that every later run was refused. Now each run waits for the others.
+TEST_F(CliStatisticsFiles, RunsStartedTogetherEachAppendTheirTrials)
+{
+    constexpr int kRuns = 16;
+    const std::vector<std::string> run = {"--corpus",  corpus(),      "ABC",        "--distancia",        "30",
+                                          "--mostrar", "estadistica", "--registro", path("ensayos.jsonl")};
+    for (int round = 1; round <= 2; ++round) {
+        std::vector<std::unique_ptr<fixtures::ChildProcess>> runs;
+        for (int r = 0; r < kRuns; ++r)
+            runs.push_back(std::make_unique<fixtures::ChildProcess>(ZELVOR_CLI, run));
+        for (auto& started : runs)
+            EXPECT_EQ(started->finish(), 0);
+        const LedgerCheck check = readLedger(path("ensayos.jsonl"));
+        ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message << " (line " << check.badLine << ")";
+        EXPECT_EQ(check.entries.size(), static_cast<size_t>(round * kRuns));
+    }
+}
 
 } // namespace zelvor::cli

@@ -3,19 +3,16 @@
 
 #include "stats/Ledger.h"
 #include "platform/Sha256.h"
+#include "tests/stats/LedgerSamples.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <ctime>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,26 +20,10 @@ namespace zelvor {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace fixtures;
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> linesOf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+class LedgerFiles : public LedgerFolder
+{};
 
 std::string joined(const std::vector<std::string>& lines)
 {
@@ -50,69 +31,6 @@ std::string joined(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         bytes += line + '\n';
     return bytes;
-}
-
-// A folder of its own for each test, removed afterwards.
-class LedgerFiles : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("zelvor-ledger-" + std::to_string(getpid()) + "-" +
-                                                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    fs::path file(const std::string& name = "ensayos.jsonl") const { return m_folder / name; }
-
-    fs::path m_folder;
-};
-
-LedgerEntry termEntry(const std::string& term, double p)
-{
-    LedgerEntry entry;
-    entry.time = "2024-06-11T09:30:05Z";
-    entry.strandSha256 = sha256Hex("abcabcabca");
-    entry.kind = TrialKind::Termino;
-    entry.terms = {term};
-    entry.direction = Direction::Completa;
-    entry.minSkip = 2;
-    entry.maxDistance = 25000;
-    entry.transformation = TermType::Normal;
-    entry.statistic = "X";
-    entry.value = 4;
-    entry.p = p;
-    return entry;
-}
-
-LedgerEntry matrixEntry()
-{
-    LedgerEntry entry = termEntry("tora", 0.0123);
-    entry.kind = TrialKind::Matriz;
-    entry.terms = {"tora", "dios", "a\xF1o"}; // año, in Windows-1252
-    entry.direction = Direction::Inversa;
-    entry.transformation = TermType::SinVoc;
-    entry.statistic = "score";
-    entry.value = 0.1 + 0.2; // 0.30000000000000004: every digit must survive
-    entry.p = 1e-300;
-    entry.pCharged = 5e-297;
-    entry.hits = 5000;
-    return entry;
-}
-
-LedgerEntry controlEntry()
-{
-    LedgerEntry entry = termEntry("moises", 1.0 / 1001.0);
-    entry.kind = TrialKind::Control;
-    entry.control = "letras";
-    entry.controlRuns = 1000;
-    entry.seed = std::numeric_limits<uint64_t>::max() - 58; // beyond a double's 53 bits: every digit must survive
-    entry.session = "9f86d081884c7d65";
-    entry.minSkip = 1;
-    entry.transformation = TermType::AZ;
-    return entry;
 }
 
 void expectSameEntry(const LedgerEntry& read, const LedgerEntry& written)
@@ -231,6 +149,22 @@ TEST_F(LedgerFiles, AnEntryWithoutTimeIsStampedNow)
         << check.entries.at(0).time;
 }
 
+// The clock of the ledger against the C library's.
+TEST(LedgerClock, TheTimestampIsTheUtcTimeNow)
+{
+    const auto format = [](std::time_t moment) {
+        std::tm parts{};
+        gmtime_r(&moment, &parts);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+        return std::string(text);
+    };
+    const std::time_t before = std::time(nullptr);
+    const std::string stamp = utcTimestamp();
+    const std::time_t after = std::time(nullptr);
+    EXPECT_TRUE(stamp == format(before) || stamp == format(after)) << stamp << " " << format(before);
+}
+
 TEST_F(LedgerFiles, AMissingLedgerIsEmpty)
 {
     const LedgerCheck check = readLedger(file());
@@ -301,7 +235,13 @@ const Damage kDamages[] = {
      3},
     {"SessionNotText", [](auto& lines) { replaceFirst(lines[2], R"("session":"9f86d081884c7d65")", R"("session":7)"); },
      LedgerStatus::BadLine, 3},
-    {"LastLineCutShort", [](auto& lines) { lines[3].resize(lines[3].size() / 2); }, LedgerStatus::BadLine, 4, false},
+    // A line cut short but followed by others is no interrupted append (LedgerRepairTest.cpp has those).
+    {"MiddleLineCutShort", [](auto& lines) { lines[1].resize(lines[1].size() / 2); }, LedgerStatus::BadLine, 2},
+    // A whole JSON text after the last line feed is judged as a line, not taken for a torn one.
+    {"LastLineNotAnEntryWithoutLineFeed", [](auto& lines) { lines[3] = R"({"kind":"termino"})"; },
+     LedgerStatus::BadLine, 4, false},
+    {"LastLineUnchainedWithoutLineFeed", [](auto& lines) { lines.erase(lines.begin() + 2); }, LedgerStatus::BrokenChain,
+     3, false},
 };
 
 class DamagedLedger : public LedgerFiles, public testing::WithParamInterface<Damage>

@@ -161,6 +161,36 @@ TEST_F(StrandLedger, AFolderThatCannotBeMadeWritesNothing)
     fs::remove(m_folder);
 }
 
+// An append cut short in the strand's file is mended in place: the torn bytes moved beside it, the trial appended to
+// the same file, the repair said; the history and the families count only the trials.
+TEST_F(StrandLedger, ATornLastLineIsMovedOutAndTheTrialsStayInTheirFile)
+{
+    for (double p : {0.5, 0.25})
+        ASSERT_EQ(appendTrial(m_folder, kDigest, entry(p)).status, LedgerStatus::Ok);
+    const std::string whole = readBytes(file());
+    std::ofstream(file(), std::ios::app | std::ios::binary) << whole.substr(0, 40);
+
+    const TrialAppend appended = appendTrial(m_folder, kDigest, entry(0.125));
+    ASSERT_EQ(appended.status, LedgerStatus::Ok) << appended.message;
+    EXPECT_TRUE(appended.appended);
+    EXPECT_EQ(appended.file, file());
+    EXPECT_TRUE(appended.damaged.empty());
+    ASSERT_TRUE(appended.repaired);
+    EXPECT_EQ(appended.repaired->movedBytes, 40);
+    EXPECT_EQ(readBytes(m_folder / appended.repaired->movedTo), whole.substr(0, 40));
+
+    const LedgerCheck check = readLedger(file());
+    ASSERT_EQ(check.status, LedgerStatus::Ok) << check.message;
+    ASSERT_EQ(check.entries.size(), 4u);
+    EXPECT_EQ(check.entries[2].kind, TrialKind::Reparacion);
+    const LedgerHistory history = readLedgerHistory(m_folder, kDigest);
+    EXPECT_EQ(history.current, file());
+    EXPECT_TRUE(history.damaged.empty());
+    EXPECT_EQ(history.entries.size(), 3u);
+    for (const LedgerEntry& read : history.entries)
+        EXPECT_TRUE(isTrial(read));
+}
+
 TEST(TrialKey, TheSameTrialShownAtAnotherTimeOrRunIsTheSame)
 {
     LedgerEntry later = entry(0.5, "bbbbbbbbbbbbbbbb");
@@ -194,6 +224,19 @@ TEST(TrialFamily, ASessionsFamilyHoldsOnlyItsOwnTrials)
         EXPECT_NEAR(mine.benjaminiHochberg[i], bh[i], 1e-12);
     }
     EXPECT_EQ(trialFamily(entries, std::nullopt).members.size(), 5u);
+}
+
+TEST(TrialFamily, ARepairEntryIsNoMember)
+{
+    LedgerEntry repair;
+    repair.kind = TrialKind::Reparacion;
+    repair.session = "aaaaaaaaaaaaaaaa";
+    repair.repair = LedgerRepair{"x.jsonl.cortado-1", 5, kDigest};
+    const std::vector<LedgerEntry> entries = {entry(0.01), repair, entry(0.04)};
+    EXPECT_EQ(trialFamily(entries, std::nullopt).members, (std::vector<size_t>{0, 2}));
+    const TrialFamily mine = trialFamily(entries, std::string("aaaaaaaaaaaaaaaa"));
+    EXPECT_EQ(mine.members, (std::vector<size_t>{0, 2}));
+    EXPECT_NEAR(mine.bonferroni[1], 0.08, 1e-12);
 }
 
 TEST(TrialFamily, AMatrixIsJudgedByItsChargedValue)
