@@ -1,0 +1,97 @@
+#include "WordFamilies.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace zelvor::wrr {
+
+namespace {
+
+constexpr int kShortestWord = 5;
+// Starts between two looks at the cancel flag.
+constexpr int kCancelPoll = 4096;
+constexpr int kMaxShift = 2;
+
+bool holds(std::string_view strand, long long position, char letter)
+{
+    return position >= 0 && position < static_cast<long long>(strand.size()) &&
+           strand[static_cast<size_t>(position)] == letter;
+}
+
+// Whether letters 2 .. k - 4 (those after the first two that no perturbation moves) lie at their places.
+bool evenLettersHold(std::string_view strand, std::string_view word, int start, int skip)
+{
+    const int even = static_cast<int>(word.size()) - 3;
+    for (int j = 2; j < even; ++j) {
+        if (!holds(strand, start + static_cast<long long>(j) * skip, word[static_cast<size_t>(j)]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<WordFamilies> WordFamilies::find(const LetterIndex& strand, std::string_view word, int skipLimit,
+                                               const WrrProgress* progress)
+{
+    assert(word.size() >= kShortestWord);
+    WordFamilies families{std::string(word), skipLimit};
+    const std::span<const int> firsts = strand.positions(word[0]);
+    const std::span<const int> seconds = strand.positions(word[1]);
+    int sincePoll = 0;
+    for (int start : firsts) {
+        if (++sincePoll == kCancelPoll) {
+            sincePoll = 0;
+            if (cancelRequested(progress))
+                return std::nullopt;
+        }
+        // The second letter at start + d, 2 <= |d| <= D, in increasing d: the (n, d) order of the reference.
+        auto second = std::lower_bound(seconds.begin(), seconds.end(), start - skipLimit);
+        for (; second != seconds.end() && *second <= start + skipLimit; ++second) {
+            const int skip = *second - start;
+            if (skip > -2 && skip < 2)
+                continue;
+            if (evenLettersHold(strand.strand(), word, start, skip))
+                families.tryPlacings(strand.strand(), start, skip);
+        }
+    }
+    families.finish(strand.length());
+    return families;
+}
+
+// Tries the 125 placings of the last three letters after the even ones of (start, skip) and files each that spells
+// the word in its family.
+void WordFamilies::tryPlacings(std::string_view strand, int start, int skip)
+{
+    const int length = wordLength();
+    const long long third = start + static_cast<long long>(length - 3) * skip;
+    const char thirdLetter = m_word[static_cast<size_t>(length - 3)];
+    const char secondLetter = m_word[static_cast<size_t>(length - 2)];
+    const char lastLetter = m_word[static_cast<size_t>(length - 1)];
+    for (int x = -kMaxShift; x <= kMaxShift; ++x) {
+        if (!holds(strand, third + x, thirdLetter))
+            continue;
+        for (int y = -kMaxShift; y <= kMaxShift; ++y) {
+            if (!holds(strand, third + skip + x + y, secondLetter))
+                continue;
+            for (int z = -kMaxShift; z <= kMaxShift; ++z) {
+                if (holds(strand, third + 2LL * skip + x + y + z, lastLetter))
+                    m_families[static_cast<size_t>(perturbationIndex({x, y, z}))].push_back(
+                        makeEls(start, skip, length));
+            }
+        }
+    }
+}
+
+void WordFamilies::finish(int strandLength)
+{
+    for (size_t index = 0; index < m_families.size(); ++index) {
+        assignDomains(m_families[index], strandLength);
+        for (const Els& els : m_families[index]) {
+            if (els.minimal)
+                m_minimal[index].push_back(prepareEls(els));
+        }
+    }
+}
+
+} // namespace zelvor::wrr
