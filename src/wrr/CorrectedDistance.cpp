@@ -21,25 +21,32 @@ CorrectedDistance rankPerturbations(const PerturbationOmegas& omegas)
     return result;
 }
 
-PerturbationOmegas perturbationOmegas(const WordFamilies& first, const WordFamilies& second, int strandLength)
+std::optional<PerturbationOmegas> perturbationOmegas(const WordFamilies& first, const WordFamilies& second,
+                                                     int strandLength, const WrrProgress* progress)
 {
     PerturbationOmegas omegas;
     FastProximity proximity(first.wordLength(), second.wordLength(), strandLength);
     for (int index = 0; index < kPerturbationCount; ++index) {
+        if (cancelRequested(progress))
+            return std::nullopt;
         if (first.found(index) && second.found(index))
             omegas[static_cast<size_t>(index)] = proximity.omega(first.minimal(index), second.minimal(index));
     }
     return omegas;
 }
 
-WordPairResult correctedDistance(const WordFamilies& first, const WordFamilies& second, int strandLength)
+std::optional<WordPairResult> correctedDistance(const WordFamilies& first, const WordFamilies& second, int strandLength,
+                                                const WrrProgress* progress)
 {
+    const std::optional<PerturbationOmegas> omegas = perturbationOmegas(first, second, strandLength, progress);
+    if (!omegas)
+        return std::nullopt;
     WordPairResult result;
     result.word1 = first.word();
     result.word2 = second.word();
     result.skipLimit1 = first.skipLimit();
     result.skipLimit2 = second.skipLimit();
-    result.distance = rankPerturbations(perturbationOmegas(first, second, strandLength));
+    result.distance = rankPerturbations(*omegas);
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "wrr/Perturbation.h"
 #include "wrr/SkipLimit.h"
+#include "wrr/WrrProgress.h"
 
 #include <array>
 #include <optional>
@@ -48,12 +49,16 @@ struct WordPairResult
     bool operator==(const WordPairResult&) const = default;
 };
 
-// Ω_xyz of every perturbation from the words' families (the fast way). Preconditions: both were found in the strand
-// of `strandLength` letters.
-PerturbationOmegas perturbationOmegas(const WordFamilies& first, const WordFamilies& second, int strandLength);
+// Ω_xyz of every perturbation from the words' families (the fast way). Nothing when `progress` (may be null) asked
+// to cancel; it is polled once per perturbation. Preconditions: both were found in the strand of `strandLength`
+// letters.
+std::optional<PerturbationOmegas> perturbationOmegas(const WordFamilies& first, const WordFamilies& second,
+                                                     int strandLength, const WrrProgress* progress);
 
-// c(w, w') from the words' families (the fast way). Preconditions: as for perturbationOmegas.
-WordPairResult correctedDistance(const WordFamilies& first, const WordFamilies& second, int strandLength);
+// c(w, w') from the words' families (the fast way). Nothing when cancelled. Preconditions: as for
+// perturbationOmegas.
+std::optional<WordPairResult> correctedDistance(const WordFamilies& first, const WordFamilies& second, int strandLength,
+                                                const WrrProgress* progress);
 
 // Ω_xyz of every perturbation found the straightforward way (findFamilyReference, omegaReference), for skip limits
 // given. Slow: it is the reference of the fast computation. Preconditions: words of at least 3 letters.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -21,6 +22,17 @@ inline long long squaredRowDistance(long long delta, long long rowLength, double
     const long long straight = rows * rows + columns * columns;
     const long long round = (rows + 1) * (rows + 1) + (rowLength - columns) * (rowLength - columns);
     return std::min(straight, round);
+}
+
+// (floor(sqrt(squared)) + 1) · rowLength.
+inline long long reach(long long squared, long long rowLength)
+{
+    long long root = static_cast<long long>(std::sqrt(static_cast<double>(squared)));
+    while (root * root > squared)
+        --root;
+    while ((root + 1) * (root + 1) <= squared)
+        ++root;
+    return (root + 1) * rowLength;
 }
 
 } // namespace
@@ -51,11 +63,22 @@ FastProximity::FastProximity(int lengthA, int lengthB, int strandLength)
     assert(lengthA >= 1 && lengthB >= 1 && strandLength >= 1);
 }
 
+// Two positions Δ apart lie at least Δ div h rows apart, at a squared distance of at least (Δ div h)²: once a distance
+// `closest` is known, only pairs of letters less than (floor(sqrt(closest)) + 1)·h apart can come closer. Starting
+// from the nearest pair keeps that reach short, so most pairs cost one comparison.
 long long FastProximity::closestLetters(int rowLength, double inverseRow) const
 {
-    long long closest = std::numeric_limits<long long>::max();
-    for (long long delta : m_deltas)
-        closest = std::min(closest, squaredRowDistance(delta, rowLength, inverseRow));
+    long long closest = squaredRowDistance(m_nearest, rowLength, inverseRow);
+    long long limit = reach(closest, rowLength);
+    for (long long delta : m_deltas) {
+        if (delta >= limit)
+            continue;
+        const long long distance = squaredRowDistance(delta, rowLength, inverseRow);
+        if (distance < closest) {
+            closest = distance;
+            limit = reach(closest, rowLength);
+        }
+    }
     return closest;
 }
 
@@ -81,6 +104,7 @@ double FastProximity::sigma(const ProximityEls& a, const ProximityEls& b)
         for (int j = 0; j < m_lengthB; ++j)
             m_deltas[at++] = std::llabs(letterA - (b.start + static_cast<long long>(j) * b.skip));
     }
+    m_nearest = *std::min_element(m_deltas.begin(), m_deltas.end());
     // One running sum, a's row lengths first: the order of the reference, so the rounding is the same.
     double sum = 0;
     addRows(a, b.skip, sum);

@@ -50,6 +50,7 @@ private:
     int m_lengthB;
     int m_strandLength;
     std::vector<long long> m_deltas; // |letter of a - letter of b| for every pair of letters of the current pair
+    long long m_nearest = 0;         // the smallest of them
 };
 
 } // namespace zelvor::wrr

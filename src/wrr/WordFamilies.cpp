@@ -7,7 +7,6 @@ namespace zelvor::wrr {
 
 namespace {
 
-constexpr int kShortestWord = 5;
 // Starts between two looks at the cancel flag.
 constexpr int kCancelPoll = 4096;
 constexpr int kMaxShift = 2;
@@ -40,8 +39,8 @@ std::optional<WordFamilies> WordFamilies::find(const LetterIndex& strand, std::s
     const std::span<const int> seconds = strand.positions(word[1]);
     int sincePoll = 0;
     for (int start : firsts) {
-        if (++sincePoll == kCancelPoll) {
-            sincePoll = 0;
+        if (sincePoll-- == 0) {
+            sincePoll = kCancelPoll;
             if (cancelRequested(progress))
                 return std::nullopt;
         }
@@ -55,7 +54,8 @@ std::optional<WordFamilies> WordFamilies::find(const LetterIndex& strand, std::s
                 families.tryPlacings(strand.strand(), start, skip);
         }
     }
-    families.finish(strand.length());
+    if (!families.finish(strand.length(), progress))
+        return std::nullopt;
     return families;
 }
 
@@ -83,15 +83,20 @@ void WordFamilies::tryPlacings(std::string_view strand, int start, int skip)
     }
 }
 
-void WordFamilies::finish(int strandLength)
+// Assigns the domains and prepares the minimal ELSs, family by family; false when cancelled on the way (families of
+// thousands of ELSs, in very repetitive strands, take a while).
+bool WordFamilies::finish(int strandLength, const WrrProgress* progress)
 {
     for (size_t index = 0; index < m_families.size(); ++index) {
+        if (cancelRequested(progress))
+            return false;
         assignDomains(m_families[index], strandLength);
         for (const Els& els : m_families[index]) {
             if (els.minimal)
                 m_minimal[index].push_back(prepareEls(els));
         }
     }
+    return true;
 }
 
 } // namespace zelvor::wrr

@@ -18,6 +18,9 @@
 
 namespace zelvor::wrr {
 
+// The shortest word whose ELSs can be perturbed with two even letters before the three that move.
+inline constexpr int kShortestWord = 5;
+
 class WordFamilies
 {
 public:
@@ -42,7 +45,7 @@ public:
 private:
     WordFamilies(std::string word, int skipLimit) : m_word(std::move(word)), m_skipLimit(skipLimit) {}
     void tryPlacings(std::string_view strand, int start, int skip);
-    void finish(int strandLength);
+    bool finish(int strandLength, const WrrProgress* progress);
 
     std::string m_word;
     int m_skipLimit;

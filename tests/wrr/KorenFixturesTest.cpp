@@ -81,7 +81,7 @@ TEST_F(KorenFixtures, CorrectedDistanceOfTheListedPair)
     const std::optional<WordFamilies> first = WordFamilies::find(genesis(), "CDQYHW", 15612, nullptr);
     const std::optional<WordFamilies> second = WordFamilies::find(genesis(), "MTNYH", 36, nullptr);
     ASSERT_TRUE(first && second);
-    const WordPairResult pair = correctedDistance(*first, *second, genesis().length());
+    const WordPairResult pair = *correctedDistance(*first, *second, genesis().length(), nullptr);
     EXPECT_EQ(pair.distance.v, 2);
     EXPECT_EQ(pair.distance.m, 125);
     ASSERT_TRUE(pair.distance.c);
