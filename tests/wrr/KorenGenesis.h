@@ -10,33 +10,51 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvor::wrr::fixtures {
 
 inline constexpr std::string_view kMichiganClaremont = ")BGDHWZX+YKLMNSCPQR$T(";
 
-// The strand of Genesis (78,064 letters): the letters of every line's words, in order. Nothing where the file is
-// absent.
-inline std::optional<std::string> korenGenesis()
+// Every word of the file in order, each reduced to its letters. Nothing where the file is absent.
+inline const std::optional<std::vector<std::string>>& korenGenesisWords()
 {
-    static const std::optional<std::string> strand = []() -> std::optional<std::string> {
+    static const std::optional<std::vector<std::string>> words = []() -> std::optional<std::vector<std::string>> {
         std::ifstream in(ZELVOR_KOREN_GENESIS);
         if (!in)
             return std::nullopt;
-        std::string letters;
+        std::vector<std::string> all;
         std::string line;
         while (std::getline(in, line)) {
             std::istringstream fields(line);
             std::string field;
-            for (int skipped = 0; skipped < 3 && fields >> field; ++skipped) {
+            for (int key = 0; key < 3 && fields >> field; ++key) {
             }
             while (fields >> field) {
+                std::string letters;
                 for (char c : field) {
                     if (kMichiganClaremont.find(c) != std::string_view::npos)
                         letters += c;
                 }
+                if (!letters.empty())
+                    all.push_back(letters);
             }
         }
+        return all;
+    }();
+    return words;
+}
+
+// The strand of Genesis (78,064 letters): its words run together. Nothing where the file is absent.
+inline const std::optional<std::string>& korenGenesis()
+{
+    static const std::optional<std::string> strand = []() -> std::optional<std::string> {
+        const std::optional<std::vector<std::string>> words = korenGenesisWords();
+        if (!words)
+            return std::nullopt;
+        std::string letters;
+        for (const std::string& word : *words)
+            letters += word;
         return letters;
     }();
     return strand;
