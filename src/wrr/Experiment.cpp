@@ -2,8 +2,9 @@
 
 #include "wrr/DistanceTable.h"
 
+#include <cassert>
 #include <map>
-#include <numeric>
+#include <tuple>
 
 namespace zelvor::wrr {
 
@@ -18,15 +19,21 @@ public:
 
     const std::vector<std::string>& words() const { return m_words; }
     const std::vector<WordPair>& pairs() const { return m_pairs; }
-    // Indices into pairs() of person a's names against person b's dates, name by name, date by date.
+    // Indices into pairs() of person a's names against person b's dates, name by name, date by date. Precondition:
+    // a == b unless the plan covers every person.
     const std::vector<int>& cell(int namesOf, int datesOf) const { return m_cells[at(namesOf, datesOf)]; }
 
 private:
     int word(const std::string& letters);
     int pair(int name, int date);
-    size_t at(int namesOf, int datesOf) const { return static_cast<size_t>(namesOf * m_persons + datesOf); }
+    size_t at(int namesOf, int datesOf) const
+    {
+        assert(m_everyPerson || namesOf == datesOf);
+        return static_cast<size_t>(m_everyPerson ? namesOf * m_persons + datesOf : namesOf);
+    }
 
     int m_persons;
+    bool m_everyPerson;
     std::vector<std::string> m_words;
     std::vector<WordPair> m_pairs;
     std::map<std::string, int> m_wordIndex;
@@ -35,7 +42,10 @@ private:
 };
 
 PairPlan::PairPlan(const PairList& list, bool everyPerson)
-    : m_persons(static_cast<int>(list.persons.size())), m_cells(static_cast<size_t>(m_persons * m_persons))
+    : m_persons(static_cast<int>(list.persons.size())), m_everyPerson(everyPerson),
+      // Only the person's own cells unless every person's names meet every person's dates: a long list of people
+      // without permutations must not cost the square of its length.
+      m_cells(static_cast<size_t>(everyPerson ? m_persons * m_persons : m_persons))
 {
     for (int a = 0; a < m_persons; ++a) {
         for (int b = everyPerson ? 0 : a; b < (everyPerson ? m_persons : a + 1); ++b) {
@@ -71,29 +81,48 @@ ExperimentResult stopped(ExperimentResult result, ExperimentStatus status, std::
     return result;
 }
 
-// The tallies of every computed cell, in name-then-date order within each.
-PersonTallies tallyCells(const PairList& list, const PairPlan& plan, const std::vector<WordPairResult>& distances,
-                         bool everyPerson)
+// The tallies (all, subset) of person a's names against person b's dates, name by name, date by date.
+std::pair<DistanceTally, DistanceTally> tallyCell(const PairList& list, const PairPlan& plan,
+                                                  const std::vector<WordPairResult>& distances, int namesOf,
+                                                  int datesOf)
+{
+    std::pair<DistanceTally, DistanceTally> tally;
+    const std::vector<int>& cell = plan.cell(namesOf, datesOf);
+    size_t at = 0;
+    for (const ListedWord& name : list.persons[static_cast<size_t>(namesOf)].names) {
+        for (const ListedWord& date : list.persons[static_cast<size_t>(datesOf)].dates) {
+            const CorrectedDistance& c = distances[static_cast<size_t>(cell[at++])].distance;
+            if (!c.c)
+                continue;
+            tally.first.add(c.v, c.m);
+            if (name.subset || date.subset)
+                tally.second.add(c.v, c.m);
+        }
+    }
+    return tally;
+}
+
+// The tallies of the real pairing, summed person by person as PersonTallies::paired sums them, so that a permutation
+// that happens to be the identity gives the same bits.
+std::pair<DistanceTally, DistanceTally> tallyOwnCells(const PairList& list, const PairPlan& plan,
+                                                      const std::vector<WordPairResult>& distances)
+{
+    std::pair<DistanceTally, DistanceTally> sum;
+    for (int a = 0; a < static_cast<int>(list.persons.size()); ++a) {
+        const std::pair<DistanceTally, DistanceTally> own = tallyCell(list, plan, distances, a, a);
+        sum.first += own.first;
+        sum.second += own.second;
+    }
+    return sum;
+}
+
+PersonTallies tallyEveryCell(const PairList& list, const PairPlan& plan, const std::vector<WordPairResult>& distances)
 {
     const int persons = static_cast<int>(list.persons.size());
     PersonTallies tallies(persons);
     for (int a = 0; a < persons; ++a) {
-        for (int b = everyPerson ? 0 : a; b < (everyPerson ? persons : a + 1); ++b) {
-            const ListedPerson& names = list.persons[static_cast<size_t>(a)];
-            const ListedPerson& dates = list.persons[static_cast<size_t>(b)];
-            const std::vector<int>& cell = plan.cell(a, b);
-            size_t at = 0;
-            for (const ListedWord& name : names.names) {
-                for (const ListedWord& date : dates.dates) {
-                    const CorrectedDistance& c = distances[static_cast<size_t>(cell[at++])].distance;
-                    if (!c.c)
-                        continue;
-                    tallies.all(a, b).add(c.v, c.m);
-                    if (name.subset || date.subset)
-                        tallies.subset(a, b).add(c.v, c.m);
-                }
-            }
-        }
+        for (int b = 0; b < persons; ++b)
+            std::tie(tallies.all(a, b), tallies.subset(a, b)) = tallyCell(list, plan, distances, a, b);
     }
     return tallies;
 }
@@ -137,16 +166,13 @@ ExperimentResult runExperiment(const LetterIndex& strand, const PairList& list, 
     if (!distances)
         return stopped(std::move(result), ExperimentStatus::Cancelled, "Experimento cancelado.");
 
-    const PersonTallies tallies = tallyCells(list, plan, *distances, permute);
     result.pairs = listPairs(list, plan, *distances);
-    std::vector<int> identity(list.persons.size());
-    std::iota(identity.begin(), identity.end(), 0);
-    std::tie(result.all, result.subset) = tallies.paired(identity);
+    std::tie(result.all, result.subset) = tallyOwnCells(list, plan, *distances);
     result.statistics = fourStatistics(result.all, result.subset);
     if (permute) {
         const PermutationSettings permutation{settings.permutations, settings.seed, settings.threads,
                                               settings.keepPermutationValues};
-        result.permutations = runPermutationTest(tallies, permutation, progress);
+        result.permutations = runPermutationTest(tallyEveryCell(list, plan, *distances), permutation, progress);
         if (!result.permutations)
             return stopped(std::move(result), ExperimentStatus::Cancelled, "Experimento cancelado.");
     }

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 
 namespace zelvor::wrr {
 
@@ -57,10 +60,13 @@ public:
     PairListResult finish();
 
 private:
-    ListedPerson& person(std::string_view name);
+    int person(std::string_view name);
 
     const Alphabet& m_alphabet;
     PairListResult m_result;
+    // Lookups that stay fast for lists of thousands of lines.
+    std::map<std::string, int, std::less<>> m_personIndex;
+    std::set<std::tuple<int, bool, std::string>> m_words; // (person, is a date, letters)
 };
 
 std::optional<std::string> ListBuilder::add(int line, const std::vector<std::string_view>& fields)
@@ -85,25 +91,28 @@ std::optional<std::string> ListBuilder::add(int line, const std::vector<std::str
                                               " letras; el experimento usa palabras de 5 a 8: se omite."});
         return std::nullopt;
     }
-    std::vector<ListedWord>& words = fields[1] == "nombre" ? person(fields[0]).names : person(fields[0]).dates;
-    if (std::any_of(words.begin(), words.end(), [&word](const ListedWord& w) { return w.letters == word.letters; })) {
+    const int index = person(fields[0]);
+    const bool date = fields[1] == "fecha";
+    if (!m_words.emplace(index, date, word.letters).second) {
         m_result.notices.push_back(
             {line, lineText(line) + "«" + std::string(fields[2]) + "» se repite para la misma persona: se omite."});
         return std::nullopt;
     }
-    words.push_back({word.letters, std::string(fields[2]), line, !mark.empty()});
+    ListedPerson& listed = m_result.list.persons[static_cast<size_t>(index)];
+    (date ? listed.dates : listed.names).push_back({word.letters, std::string(fields[2]), line, !mark.empty()});
     return std::nullopt;
 }
 
-ListedPerson& ListBuilder::person(std::string_view name)
+// The index of the person of that name, added at the end when new.
+int ListBuilder::person(std::string_view name)
 {
-    std::vector<ListedPerson>& persons = m_result.list.persons;
-    const auto found =
-        std::find_if(persons.begin(), persons.end(), [name](const ListedPerson& p) { return p.name == name; });
-    if (found != persons.end())
-        return *found;
-    persons.push_back({std::string(name), {}, {}});
-    return persons.back();
+    const auto found = m_personIndex.find(name);
+    if (found != m_personIndex.end())
+        return found->second;
+    const int index = static_cast<int>(m_result.list.persons.size());
+    m_personIndex.emplace(std::string(name), index);
+    m_result.list.persons.push_back({std::string(name), {}, {}});
+    return index;
 }
 
 // Leaves out people without a name or a date.
