@@ -147,8 +147,9 @@ void table(benchmark::State& state)
 }
 BENCHMARK(table)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-// 10^6 permutations of 30 people whose names (170) and dates (30) have c values drawn at random.
-void permutations(benchmark::State& state)
+// The tallies of 30 people whose names (170) and dates (30) have c values drawn at random; every other name is in the
+// subset.
+PersonTallies syntheticTallies()
 {
     PersonTallies tallies(kPersons);
     std::mt19937 random(1);
@@ -162,6 +163,13 @@ void permutations(benchmark::State& state)
             }
         }
     }
+    return tallies;
+}
+
+// 10^6 permutations of 30 people, every value kept (as the window keeps them for its histogram).
+void permutations(benchmark::State& state)
+{
+    const PersonTallies tallies = syntheticTallies();
     const double cpuBefore = processSeconds();
     for (auto _ : state) {
         const std::optional<PermutationOutcome> outcome =
@@ -186,6 +194,7 @@ void cancelLatency(benchmark::State& state, WrrStage stage)
         WrrProgress progress;
         ExperimentSettings settings;
         settings.permutations = 100'000'000;
+        settings.keepPermutationValues = false;
         settings.threads = kThreads;
         std::thread run([&] { runExperiment(*strand, list, settings, &progress); });
         while (progress.stage.load() != stage || progress.done.load() < 2)
@@ -203,6 +212,26 @@ BENCHMARK_CAPTURE(cancelLatency, distances, WrrStage::Distances)
     ->Unit(benchmark::kSecond)
     ->Iterations(3)
     ->UseRealTime();
+
+// The same once the permutations run (on the random tallies, so as not to wait for the table).
+void cancelPermutations(benchmark::State& state)
+{
+    const PersonTallies tallies = syntheticTallies();
+    double latency = 0;
+    for (auto _ : state) {
+        WrrProgress progress;
+        std::thread run([&] { runPermutationTest(tallies, {100'000'000, 7, kThreads, false}, &progress); });
+        while (progress.stage.load() != WrrStage::Permutations || progress.done.load() < 2048)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto cancelled = std::chrono::steady_clock::now();
+        progress.cancel = true;
+        run.join();
+        latency = std::max(
+            latency, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cancelled).count());
+    }
+    state.counters["latency_ms"] = latency;
+}
+BENCHMARK(cancelPermutations)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 } // namespace zelvor::wrr::bench

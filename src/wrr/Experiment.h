@@ -63,7 +63,7 @@ struct ExperimentResult
 // Runs the experiment on the strand. Without permutations only the list's own pairs are computed; with them, every
 // name against every date (c of a pair of words is computed once, however often the pair recurs). `progress` (may be
 // null) goes through the stages Families, Distances and, with permutations, Permutations; its cancel stops the run
-// within a fraction of a second.
+// within a fraction of a second (Cancelled), keeping the pairs and P1..P4 when it came during the permutations.
 ExperimentResult runExperiment(const LetterIndex& strand, const PairList& list, const ExperimentSettings& settings,
                                WrrProgress* progress);
 

@@ -7,8 +7,8 @@ namespace zelvor::wrr {
 
 namespace {
 
-// Starts between two looks at the cancel flag.
-constexpr int kCancelPoll = 4096;
+// Pairs of first and second letters tried between two looks at the cancel flag (a few milliseconds' work).
+constexpr long long kCancelPoll = 1 << 20;
 constexpr int kMaxShift = 2;
 
 bool holds(std::string_view strand, long long position, char letter)
@@ -37,15 +37,16 @@ std::optional<WordFamilies> WordFamilies::find(const LetterIndex& strand, std::s
     WordFamilies families{std::string(word), skipLimit};
     const std::span<const int> firsts = strand.positions(word[0]);
     const std::span<const int> seconds = strand.positions(word[1]);
-    int sincePoll = 0;
+    long long untilPoll = 0;
     for (int start : firsts) {
-        if (sincePoll-- == 0) {
-            sincePoll = kCancelPoll;
+        if (untilPoll <= 0) {
+            untilPoll = kCancelPoll;
             if (cancelRequested(progress))
                 return std::nullopt;
         }
         // The second letter at start + d, 2 <= |d| <= D, in increasing d: the (n, d) order of the reference.
-        auto second = std::lower_bound(seconds.begin(), seconds.end(), start - skipLimit);
+        const auto first = std::lower_bound(seconds.begin(), seconds.end(), start - skipLimit);
+        auto second = first;
         for (; second != seconds.end() && *second <= start + skipLimit; ++second) {
             const int skip = *second - start;
             if (skip > -2 && skip < 2)
@@ -53,6 +54,7 @@ std::optional<WordFamilies> WordFamilies::find(const LetterIndex& strand, std::s
             if (evenLettersHold(strand.strand(), word, start, skip))
                 families.tryPlacings(strand.strand(), start, skip);
         }
+        untilPoll -= 1 + (second - first);
     }
     if (!families.finish(strand.length(), progress))
         return std::nullopt;

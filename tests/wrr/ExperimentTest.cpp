@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -201,10 +205,17 @@ TEST_F(ExperimentOnRandomStrand, CancelStopsEveryStage)
 
     // Cancelled once the permutations have begun: the pairs are kept.
     WrrProgress during;
+    ExperimentSettings settings;
+    settings.permutations = 50'000'000;
+    settings.keepPermutationValues = false;
     ExperimentResult result;
-    std::thread worker([&] { result = run(50'000'000, 1, 2, &during); });
-    while (during.stage.load() != WrrStage::Permutations || during.done.load() == 0)
-        std::this_thread::yield();
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        result = runExperiment(*m_strand, m_list, settings, &during);
+        finished = true;
+    });
+    while (!finished && (during.stage.load() != WrrStage::Permutations || during.done.load() == 0))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     during.cancel = true;
     worker.join();
     EXPECT_EQ(result.status, ExperimentStatus::Cancelled);
