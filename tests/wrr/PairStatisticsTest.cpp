@@ -66,7 +66,7 @@ TEST(PairStatistics, LongListAgainstTheSumsWrittenOut)
 {
     std::vector<std::pair<int, int>> distances;
     for (int pair = 0; pair < 163; ++pair)
-        distances.emplace_back(1 + pair * 37 % 125, 125 - pair % 3);
+        distances.emplace_back(1 + pair * 37 % 123, 125 - pair % 3);
     const DistanceTally tally = tallyOf(distances);
     EXPECT_NEAR(binomialTail(tally), binomialTailBySum(tally.pairs, tally.close), 1e-12);
     EXPECT_NEAR(productTail(tally) / productTailBySeries(tally.pairs, tally.logSum), 1.0, 1e-10);
