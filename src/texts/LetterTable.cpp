@@ -8,9 +8,11 @@ namespace zelvor {
 
 namespace {
 
-bool isSpace(char32_t codePoint)
+// White space, and the Hebrew maqaf, which joins two words as a hyphen would but leaves them two words.
+bool separatesWords(char32_t codePoint)
 {
-    return codePoint == ' ' || codePoint == '\t' || codePoint == '\n' || codePoint == '\r' || codePoint == 0xA0;
+    return codePoint == ' ' || codePoint == '\t' || codePoint == '\n' || codePoint == '\r' || codePoint == 0xA0 ||
+           codePoint == 0x05BE;
 }
 
 } // namespace
@@ -52,7 +54,7 @@ WordsRead readWords(std::string_view text, const LetterTable& table)
             read.problem = "texto que no es UTF-8 válido";
             return read;
         }
-        if (at == text.size() || isSpace(decoded.codePoint)) {
+        if (at == text.size() || separatesWords(decoded.codePoint)) {
             if (!word.empty())
                 read.words.push_back(std::move(word));
             word.clear();
@@ -69,20 +71,23 @@ WordsRead readWords(std::string_view text, const LetterTable& table)
     return read;
 }
 
-std::string lettersOf(std::string_view text, const LetterTable& table)
+bool spellsLetters(std::string_view text, const LetterTable& table, std::string_view letters)
 {
-    std::string letters;
-    for (std::size_t at = 0; at < text.size();) {
-        const utf8::Decoded decoded = utf8::decode(text, at);
-        if (decoded.length == 0) {
-            ++at;
-            continue;
+    size_t next = 0;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        // ASCII needs no decoding.
+        const utf8::Decoded decoded = lead < 0x80 ? utf8::Decoded{lead, 1} : utf8::decode(text, at);
+        if (decoded.length == 0)
+            return false;
+        if (const char byte = table.byteOf(decoded.codePoint)) {
+            if (next == letters.size() || letters[next] != byte)
+                return false;
+            ++next;
         }
-        if (const char byte = table.byteOf(decoded.codePoint))
-            letters += byte;
         at += decoded.length;
     }
-    return letters;
+    return next == letters.size();
 }
 
 } // namespace zelvor

@@ -39,18 +39,18 @@ private:
 // A verse's text read as words.
 struct WordsRead
 {
-    // The strand bytes of each whitespace-separated word that holds a letter, in order.
+    // The strand bytes of each word that holds a letter, in order.
     std::vector<std::string> words;
     // Empty, or why the text was refused (Spanish, UTF-8): invalid UTF-8, or a letter the alphabet lacks.
     std::string problem;
 };
 
-// Splits `text` (UTF-8) at white space and reads each piece's letters through `table`; pieces without letters are
-// left out.
+// Splits `text` (UTF-8) at white space and maqaf and reads each piece's letters through `table`; pieces without letters
+// are left out.
 WordsRead readWords(std::string_view text, const LetterTable& table);
 
-// The strand bytes of the letters of `text` (UTF-8), everything else dropped; invalid UTF-8 is dropped too (the
-// callers check it apart).
-std::string lettersOf(std::string_view text, const LetterTable& table);
+// Whether `text` is valid UTF-8 whose letters, read through `table` with everything else dropped, are exactly
+// `letters` (strand bytes).
+bool spellsLetters(std::string_view text, const LetterTable& table, std::string_view letters);
 
 } // namespace zelvor

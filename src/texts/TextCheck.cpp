@@ -137,13 +137,14 @@ std::optional<TextProblem> checkVerseTexts(const Text& text)
     for (size_t i = 0; i < text.verses.size(); ++i) {
         const std::string& readable = text.verseTexts[i];
         const int index = static_cast<int>(i);
-        if (utf8::firstInvalid(readable) != std::string::npos)
-            return problem(TextProblem::Part::Verse, index, "el texto legible no es UTF-8 válido");
         const TextVerse& verse = text.verses[i];
         const std::string_view letters =
             std::string_view(text.letters).substr(static_cast<size_t>(verse.start), static_cast<size_t>(verse.length));
-        if (lettersOf(readable, table) != letters)
-            return problem(TextProblem::Part::Verse, index, "las letras del texto legible no son las del versículo");
+        if (spellsLetters(readable, table, letters))
+            continue;
+        if (utf8::firstInvalid(readable) != std::string::npos)
+            return problem(TextProblem::Part::Verse, index, "el texto legible no es UTF-8 válido");
+        return problem(TextProblem::Part::Verse, index, "las letras del texto legible no son las del versículo");
     }
     return std::nullopt;
 }

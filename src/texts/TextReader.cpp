@@ -3,6 +3,7 @@
 #include "texts/TextCheck.h"
 #include "texts/TextFileFormat.h"
 #include "texts/Utf8.h"
+#include "texts/VerseLine.h"
 
 #include <algorithm>
 #include <map>
@@ -176,11 +177,11 @@ Declared readHeader(std::string_view line, Text& text, std::map<std::string, int
 
 int smallNumber(const Json& object, const char* name, int line)
 {
-    return static_cast<int>(numberField(object, name, line, 1000));
+    return static_cast<int>(numberField(object, name, line, 9999));
 }
 
 // Appends the verse's letters to the strand and its word starts to the list.
-void readLetters(const std::string& spaced, int line, Text& text)
+void readLetters(std::string_view spaced, int line, Text& text)
 {
     bool wordStarts = true;
     for (size_t at = 0; at < spaced.size();) {
@@ -209,20 +210,28 @@ void readLetters(const std::string& spaced, int line, Text& text)
 void readVerse(std::string_view lineText, int line, Text& text,
                const std::map<std::string, int, std::less<>>& bookIndex)
 {
-    const Json object = parseLine(lineText, line);
-    const std::string& id = stringField(object, "libro", line);
-    const auto book = bookIndex.find(id);
+    VerseLineView fields;
+    Json object; // holds the fields when the general parser reads the line
+    if (!readCanonicalVerseLine(lineText, fields)) {
+        object = parseLine(lineText, line);
+        fields.book = stringField(object, "libro", line);
+        fields.chapter = smallNumber(object, "capitulo", line);
+        fields.verse = smallNumber(object, "versiculo", line);
+        fields.letters = stringField(object, "letras", line);
+        fields.text = stringField(object, "texto", line);
+    }
+    const auto book = bookIndex.find(fields.book);
     if (book == bookIndex.end())
-        refuse(line, "libro", "el libro «" + id + "» no está en la cabecera");
+        refuse(line, "libro", "el libro «" + std::string(fields.book) + "» no está en la cabecera");
     TextVerse verse;
     verse.book = book->second;
-    verse.chapter = smallNumber(object, "capitulo", line);
-    verse.verse = smallNumber(object, "versiculo", line);
+    verse.chapter = fields.chapter;
+    verse.verse = fields.verse;
     verse.start = static_cast<int>(text.letters.size());
-    readLetters(stringField(object, "letras", line), line, text);
+    readLetters(fields.letters, line, text);
     verse.length = static_cast<int>(text.letters.size()) - verse.start;
     text.verses.push_back(verse);
-    text.verseTexts.push_back(stringField(object, "texto", line));
+    text.verseTexts.emplace_back(fields.text);
 }
 
 // The line of the file a problem found by checkText lies on.
