@@ -55,8 +55,8 @@ void buildWlc(benchmark::State& state)
     }
 }
 
-BENCHMARK_CAPTURE(loadText, Tora - WLC, "Tora-WLC.ztx")->Name("texts/load/Tora-WLC")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadText, Tora - KJV, "Tora-KJV.ztx")->Name("texts/load/Tora-KJV")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loadText, wlc, "Tora-WLC.ztx")->Name("texts/load/Tora-WLC")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loadText, kjv, "Tora-KJV.ztx")->Name("texts/load/Tora-KJV")->Unit(benchmark::kMillisecond);
 BENCHMARK(buildWlc)->Name("texts/build/WLC")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -22,5 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows fall back to Liberation Sans and Liberation Mono for the fonts they were designed with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, shared-mime-info")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme")
+# zelvor-texto reads SWORD modules through diatheke.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "diatheke, sword-text-kjv")
 
 include(CPack)

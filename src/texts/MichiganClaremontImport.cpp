@@ -43,6 +43,17 @@ int reversedNumber(std::string_view digits)
     return error == std::errc() && end == forwards.data() + forwards.size() && digits.size() <= 4 ? value : -1;
 }
 
+// A byte of the input as a message shows it: "el carácter «x»", or "el byte 0xHH" for one that is not printable
+// ASCII (so that a message stays valid UTF-8).
+std::string shownByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > 0x20 && byte < 0x7F)
+        return "el carácter «" + std::string(1, c) + "»";
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("el byte 0x") + kDigits[byte >> 4] + kDigits[byte & 0x0F];
+}
+
 bool isNumber(std::string_view text)
 {
     return !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -98,7 +109,7 @@ private:
     {
         for (const char c : word) {
             if (m_alphabet.indexOfByte(c) < 0)
-                refuse(number, "el carácter «" + std::string(1, c) + "» no es una letra de la transliteración");
+                refuse(number, shownByte(c) + " no es una letra de la transliteración");
         }
         if (!verse.readable.empty())
             verse.readable += ' ';

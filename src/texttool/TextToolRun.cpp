@@ -94,7 +94,7 @@ void runImport(const ToolOptions& options, std::ostream& err)
 {
     const TextOutcome outcome = importText(options, err);
     if (!outcome.ok())
-        throw Stop{"No se puede importar el texto: " + outcome.message + "."};
+        throw Stop{"No se puede importar el texto: " + shownArgument(outcome.message) + "."};
     const FileResult written = saveTextFile(options.output, outcome.text);
     if (!written.ok())
         throw Stop{"No se puede escribir " + quoted(options.output) + ": " + written.message + "."};

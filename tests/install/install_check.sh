@@ -45,6 +45,14 @@ summary=$("$root/bin/zelvor-cli" MOISES --distancia 1000 --mostrar resumen)
 control=$("$root/bin/zelvor-cli" MOISES --distancia 100 --control palabras --ejecuciones 1 --semilla 1)
 [[ $control == '{"control":"palabras",'* ]] || fail "zelvor-cli --control palabras dice: $control"
 
+# The shipped texts beside the corpus, and zelvor-texto reading one through its link.
+check_link zelvor-texto
+for text in Tora-WLC.ztx Tora-KJV.ztx; do
+    cmp -s "$home/Datos/Textos/$text" "$source/resources/texts/$text" || fail "Datos/Textos/$text falta o difiere"
+done
+info=$("$root/bin/zelvor-texto" info "$home/Datos/Textos/Tora-WLC.ztx")
+[[ $info == *'"letras":304850,'* ]] || fail "zelvor-texto info dice: $info"
+
 if [ "$kind" = gui ]; then
     check_link zelvor
     for logo in Logo.gif Logo.png; do
