@@ -38,6 +38,9 @@ Json parseLine(std::string_view text, int line)
         value = Json::parse(text);
     } catch (const Json::parse_error& error) {
         refuse(line, {}, "no es JSON válido (carácter " + std::to_string(error.byte) + ")");
+    } catch (const Json::exception&) {
+        // A number too large for any type is reported apart from syntax errors.
+        refuse(line, {}, "no es JSON válido (un número demasiado grande)");
     }
     if (!value.is_object())
         refuse(line, {}, "no es un objeto JSON");

@@ -2,6 +2,7 @@
 // letters of another script refused) and the book names.
 
 #include "texts/Alphabets.h"
+#include "engine/Cp1252.h"
 #include "texts/BookNames.h"
 #include "texts/LetterTable.h"
 #include "texts/TextCheck.h"
@@ -136,8 +137,12 @@ TEST(BookNames, HoldsTheSixtySixBooksByIdAndSpanishName)
     EXPECT_EQ(bookByName("Éxodo")->id, "Exod");
     EXPECT_EQ(bookByName("1 reyes")->id, "1Kgs");
     EXPECT_FALSE(bookByName("Genesis"));
-    for (const TextBook& book : bibleBooks())
-        EXPECT_LE(book.name.size(), 20u) << book.name;
+    // Location lines and reports are Windows-1252: every name must have a form there, of at most 16 characters.
+    for (const TextBook& book : bibleBooks()) {
+        const std::optional<std::string> cp1252 = utf8ToCp1252(book.name);
+        ASSERT_TRUE(cp1252) << book.name;
+        EXPECT_LE(cp1252->size(), 16u) << book.name;
+    }
 }
 
 } // namespace

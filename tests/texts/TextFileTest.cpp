@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DamageCase{"Empty", "", "", "línea 1: el fichero está vacío"},
         DamageCase{"NotJson", "", "Biblia\n", "línea 1: no es JSON válido (carácter 1)"},
+        DamageCase{"NumberOverflow", "", "22222E444\n", "línea 1: no es JSON válido (un número demasiado grande)"},
         DamageCase{"Foreign", "", "{\"formato\":\"otro\"}\n",
                    "línea 1, campo «formato»: no es un fichero de texto de Zelvor"},
         DamageCase{"LaterVersion", "\"version\":1", "\"version\":2",
