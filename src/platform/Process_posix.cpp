@@ -53,13 +53,14 @@ ProcessResult systemFailure(const char* what, int error)
     return failure(ProcessStatus::Failed, std::string(what) + ": " + std::strerror(error));
 }
 
-// The child's standard input is /dev/null, its output and error the write ends of the two pipes.
-bool prepareActions(posix_spawn_file_actions_t& actions, const Pipe& out, const Pipe& err)
+// The child's standard input is /dev/null, its output and error the write ends of the two pipes. 0, or the error.
+int addActions(posix_spawn_file_actions_t& actions, const Pipe& out, const Pipe& err)
 {
-    return posix_spawn_file_actions_init(&actions) == 0 &&
-           posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
-           posix_spawn_file_actions_adddup2(&actions, out.ends[1], STDOUT_FILENO) == 0 &&
-           posix_spawn_file_actions_adddup2(&actions, err.ends[1], STDERR_FILENO) == 0;
+    if (const int error = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0))
+        return error;
+    if (const int error = posix_spawn_file_actions_adddup2(&actions, out.ends[1], STDOUT_FILENO))
+        return error;
+    return posix_spawn_file_actions_adddup2(&actions, err.ends[1], STDERR_FILENO);
 }
 
 enum class Drained
@@ -128,10 +129,12 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, std::size_t 
     if (!out.open() || !err.open())
         return systemFailure("no se puede crear una tubería", errno);
     posix_spawn_file_actions_t actions;
-    if (!prepareActions(actions, out, err))
-        return systemFailure("no se puede preparar el proceso", errno);
+    if (const int error = posix_spawn_file_actions_init(&actions))
+        return systemFailure("no se puede preparar el proceso", error);
     pid_t child = 0;
-    const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int prepared = addActions(actions, out, err);
+    const int spawned =
+        prepared != 0 ? prepared : ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == ENOENT)
         return failure(ProcessStatus::NotFound, "no se encuentra el programa «" + arguments[0] + "»");
