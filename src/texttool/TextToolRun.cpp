@@ -48,7 +48,7 @@ std::string defaultSource(const ToolOptions& options)
 {
     switch (options.format) {
     case SourceFormat::Osis:
-        return "OSIS";
+        return options.qere ? "OSIS, formas leídas (qere)" : "OSIS, formas escritas (ketiv)";
     case SourceFormat::MichiganClaremont:
         return "transliteración Michigan-Claremont";
     case SourceFormat::Sword:
