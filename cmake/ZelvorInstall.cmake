@@ -9,9 +9,10 @@ include(GNUInstallDirs)
 
 set(ZELVOR_INSTALL_DIR "lib/zelvor" CACHE STRING "Folder of the programs and their data, relative to the prefix")
 
-install(TARGETS zelvor-cli RUNTIME DESTINATION ${ZELVOR_INSTALL_DIR})
-# The corpus, and the corpus cut into words that the word control needs.
+install(TARGETS zelvor-cli zelvor-texto RUNTIME DESTINATION ${ZELVOR_INSTALL_DIR})
+# The corpus, and the corpus cut into words that the word control needs; the other shipped texts beside them.
 install(FILES "${ZELVOR_CORPUS}" "${ZELVOR_WORD_FILE}" DESTINATION ${ZELVOR_INSTALL_DIR}/Datos)
+install(FILES ${ZELVOR_TEXT_FILES} DESTINATION ${ZELVOR_INSTALL_DIR}/Datos/Textos)
 
 # A link in bin to a program in the private folder, relative so that it holds under any prefix and DESTDIR.
 function(zelvor_install_link program)
@@ -26,6 +27,7 @@ function(zelvor_install_link program)
 endfunction()
 
 zelvor_install_link(zelvor-cli)
+zelvor_install_link(zelvor-texto)
 
 if(ZELVOR_BUILD_GUI)
     set(desktop "${CMAKE_SOURCE_DIR}/resources/desktop")

@@ -23,5 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dialogs (files, printing, message boxes) speak Spanish only with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, shared-mime-info, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme")
+# zelvor-texto reads SWORD modules through diatheke.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "diatheke, sword-text-kjv")
 
 include(CPack)

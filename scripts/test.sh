@@ -20,7 +20,7 @@ ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 # The readers of outside files under libFuzzer, briefly, starting from the seed files.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DZELVOR_BUILD_FUZZERS=ON -DZELVOR_BUILD_TESTS=OFF -DZELVOR_BUILD_GUI=OFF
-for fuzzer in matrices_file gif_decoder ledger pair_list; do
+for fuzzer in matrices_file gif_decoder ledger pair_list text_file text_import; do
     cmake --build build/fuzz -j "$jobs" --target ${fuzzer}_fuzzer
     work=$(mktemp -d)
     cp fuzz/seeds/"${fuzzer%_file}"/* "$work"/ 2>/dev/null || true

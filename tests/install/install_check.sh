@@ -67,6 +67,14 @@ check_manual() {
 }
 check_manual zelvor-cli "$("$root/bin/zelvor-cli" --ayuda | grep -oE '^  --[a-z-]+' | tr -d ' ')"
 
+# The shipped texts beside the corpus, and zelvor-texto reading one through its link.
+check_link zelvor-texto
+for text in Tora-WLC.ztx Tora-KJV.ztx; do
+    cmp -s "$home/Datos/Textos/$text" "$source/resources/texts/$text" || fail "Datos/Textos/$text falta o difiere"
+done
+info=$("$root/bin/zelvor-texto" info "$home/Datos/Textos/Tora-WLC.ztx")
+[[ $info == *'"letras":304850,'* ]] || fail "zelvor-texto info dice: $info"
+
 if [ "$kind" = gui ]; then
     check_link zelvor
     check_manual zelvor ""

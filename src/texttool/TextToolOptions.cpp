@@ -1,0 +1,201 @@
+#include "TextToolOptions.h"
+
+#include "cli/ShownText.h"
+#include "texts/Alphabets.h"
+#include "texts/BookNames.h"
+#include "texts/Utf8.h"
+
+#include <algorithm>
+
+namespace zelvor::texttool {
+
+namespace {
+
+using cli::shownArgument;
+
+struct Failure
+{
+    std::string message;
+};
+
+std::string quoted(const std::string& argument)
+{
+    return "«" + shownArgument(argument) + "»";
+}
+
+std::vector<std::string> bookList(const std::string& text)
+{
+    std::vector<std::string> ids;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        const std::string id = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!bookById(id))
+            throw Failure{"--libros: " + quoted(id) + " no es el id OSIS de uno de los 66 libros (Gen, Exod, Lev, " +
+                          "Num, Deut, ... Rev)."};
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            throw Failure{"--libros: el libro " + quoted(id) + " está repetido."};
+        ids.push_back(id);
+        if (comma == std::string::npos)
+            return ids;
+        start = comma + 1;
+    }
+}
+
+SourceFormat sourceFormat(const std::string& text)
+{
+    if (text == "osis")
+        return SourceFormat::Osis;
+    if (text == "mc")
+        return SourceFormat::MichiganClaremont;
+    if (text == "sword")
+        return SourceFormat::Sword;
+    if (text == "simple")
+        return SourceFormat::Simple;
+    throw Failure{"--formato admite osis, mc, sword o simple, no " + quoted(text) + "."};
+}
+
+class Parser
+{
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : m_arguments(arguments) {}
+
+    ToolOptions parse()
+    {
+        if (m_arguments.empty())
+            throw Failure{"Falta la orden: importar o info (--ayuda para ver el uso)."};
+        const std::string& command = m_arguments[0];
+        if (command == "--ayuda" || command == "--help" || command == "-h")
+            return m_options;
+        if (command == "importar")
+            m_options.command = Command::Import;
+        else if (command == "info")
+            m_options.command = Command::Info;
+        else
+            throw Failure{"Orden desconocida: " + quoted(command) + " (importar o info)."};
+        for (m_next = 1; m_next < m_arguments.size();) {
+            const std::string& argument = m_arguments[m_next++];
+            if (argument.size() > 2 && argument.starts_with("--"))
+                option(argument);
+            else
+                m_options.inputs.push_back(argument);
+        }
+        m_options.command == Command::Import ? checkImport() : checkInfo();
+        return m_options;
+    }
+
+private:
+    std::string value(const std::string& option)
+    {
+        if (m_next >= m_arguments.size())
+            throw Failure{option + " necesita un valor."};
+        return m_arguments[m_next++];
+    }
+
+    std::string textValue(const std::string& option)
+    {
+        std::string text = value(option);
+        if (utf8::firstInvalid(text) != std::string::npos)
+            throw Failure{option + ": " + quoted(text) + " no es texto UTF-8 válido."};
+        return text;
+    }
+
+    void option(const std::string& name)
+    {
+        if (m_options.command != Command::Import)
+            throw Failure{"info no admite opciones: " + quoted(name) + "."};
+        if (name == "--formato") {
+            m_options.format = sourceFormat(value(name));
+            m_formatGiven = true;
+        } else if (name == "--nombre")
+            m_options.name = textValue(name);
+        else if (name == "--libros")
+            m_options.books = bookList(value(name));
+        else if (name == "--qere")
+            m_options.qere = true;
+        else if (name == "--idioma")
+            m_options.language = value(name);
+        else if (name == "--fuente")
+            m_options.source = textValue(name);
+        else if (name == "--licencia")
+            m_options.licence = textValue(name);
+        else if (name == "--atribucion")
+            m_options.attribution = textValue(name);
+        else if (name == "--salida")
+            m_options.output = value(name);
+        else
+            throw Failure{"Opción desconocida: " + quoted(name) + "."};
+    }
+
+    void checkImport() const
+    {
+        if (!m_formatGiven)
+            throw Failure{"importar necesita --formato osis|mc|sword|simple."};
+        if (m_options.name.empty())
+            throw Failure{"importar necesita --nombre con el nombre del texto."};
+        if (m_options.output.empty())
+            throw Failure{"importar necesita --salida con el fichero que escribir."};
+        if (m_options.inputs.empty())
+            throw Failure{m_options.format == SourceFormat::Sword ? "Falta el nombre del módulo SWORD."
+                                                                  : "Faltan los ficheros que importar."};
+        if (m_options.format == SourceFormat::Sword && m_options.inputs.size() != 1)
+            throw Failure{"sword importa un solo módulo."};
+        if (m_options.qere && m_options.format != SourceFormat::Osis)
+            throw Failure{"--qere solo vale con --formato osis."};
+        if (!m_options.language.empty() && !findLanguage(m_options.language))
+            throw Failure{"--idioma admite " + std::string(knownLanguageCodes()) + ", no " +
+                          quoted(m_options.language) + "."};
+        if (m_options.format == SourceFormat::MichiganClaremont && !m_options.language.empty() &&
+            m_options.language != "he")
+            throw Failure{"mc es hebreo: --idioma solo puede ser he."};
+    }
+
+    void checkInfo() const
+    {
+        if (m_options.inputs.size() != 1)
+            throw Failure{"info necesita exactamente un fichero de texto."};
+    }
+
+    const std::vector<std::string>& m_arguments;
+    size_t m_next = 0;
+    ToolOptions m_options;
+    bool m_formatGiven = false;
+};
+
+} // namespace
+
+ParseResult parseToolArguments(const std::vector<std::string>& arguments)
+{
+    try {
+        return {Parser(arguments).parse(), {}};
+    } catch (const Failure& failure) {
+        return {std::nullopt, failure.message};
+    }
+}
+
+const char* toolUsageText()
+{
+    return R"(Uso: zelvor-texto importar --formato osis|mc|sword|simple --nombre NOMBRE [opciones] --salida FICHERO ENTRADA...
+       zelvor-texto info FICHERO
+  importar              construye un fichero de texto de Zelvor (.ztx) a partir de ENTRADA:
+    --formato osis      OSIS XML, uno o más ficheros (Open Scriptures Hebrew Bible): palabras <w>, sin puntos
+                        ni acentos; formas escritas (ketiv), o leídas (qere) con --qere
+    --formato mc        la transliteración Michigan-Claremont, un fichero por libro (cinco ficheros son por
+                        omisión Gen,Exod,Lev,Num,Deut); capítulo y versículo con las cifras al revés
+    --formato sword     un módulo SWORD por su nombre (p. ej. engKJV2006eb), leído con diatheke
+    --formato simple    texto UTF-8, un versículo por línea: «LIBRO CAPÍTULO:VERSÍCULO TEXTO»
+    --nombre NOMBRE     el nombre con el que se elige el texto
+    --libros ID,ID,...  los libros (ids OSIS: Gen, Exod, ... Rev) en su orden; en mc, el de cada fichero
+    --qere              (osis) las formas leídas en lugar de las escritas
+    --idioma he|en|es   el idioma y su alfabeto (simple lo necesita; sword lo toma del nombre del módulo;
+                        osis, del fichero)
+    --fuente TEXTO      de dónde viene el texto (edición, versión)
+    --licencia TEXTO    sus condiciones de uso
+    --atribucion TEXTO  la frase que la fuente pide mostrar con él
+    --salida FICHERO    el fichero que se escribe (entero o nada)
+  info FICHERO          comprueba un fichero de texto e imprime un objeto JSON: nombre, idioma, direccion,
+                        alfabeto, letras, sha256 y libros (id, nombre, letras, versiculos)
+)";
+}
+
+} // namespace zelvor::texttool
