@@ -26,7 +26,8 @@ QLabel* countPanel(QWidget* form, const QString& name, int left, int width, cons
 void buildResultRow(QWidget* form, MainControls& c)
 {
     using ControlFactory::label;
-    label(form, "LResultados", QRect(8, kTop, 54, kHeight), "Resultados ");
+    // One pixel to the left of the other captions: the word needs 55 in the fallback fonts.
+    label(form, "LResultados", QRect(7, kTop, 55, kHeight), "Resultados ");
     c.PContResul = countPanel(form, "PContResul", 62, 42, "0");
     c.PFIn = countPanel(form, "PFIn", 108, 124, Cp1252Text::toQt(zelvor::statusText(zelvor::RunStatus::Idle)));
     label(form, "LDirectas", QRect(242, kTop, 42, kHeight), "Directas");

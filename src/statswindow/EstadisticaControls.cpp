@@ -246,10 +246,7 @@ void addControlRun(QWidget* window, EstadisticaControls& c, QVBoxLayout* column)
     column->addWidget(c.PControlUsado);
     c.PLecturaControl = note(window, "PLecturaControl", Colours::kNavy, 3);
     column->addWidget(c.PLecturaControl);
-    c.Histograma = new ControlChart(window);
-    c.Histograma->setObjectName("Histograma");
-    c.Histograma->setMinimumHeight(150);
-    column->addWidget(c.Histograma, 1);
+    column->addStretch(1);
 }
 
 QVBoxLayout* buildLeft(QWidget* window, EstadisticaControls& c)
@@ -271,8 +268,16 @@ QVBoxLayout* buildMatrices(QWidget* window, EstadisticaControls& c)
     column->addWidget(c.PMatrices);
     c.TMatrices = table(window, "TMatrices");
     c.TMatrices->setMinimumWidth(420);
+    c.TMatrices->setMinimumHeight(120);
     c.TMatrices->horizontalHeader()->setStretchLastSection(true);
     column->addWidget(c.TMatrices, 1);
+    // The control run's values, under the matrices: the left column holds its settings and its result.
+    column->addSpacing(4);
+    column->addWidget(strip(window, "PHistogramaTitulo", QStringLiteral("Valores de los textos de control")));
+    c.Histograma = new ControlChart(window);
+    c.Histograma->setObjectName("Histograma");
+    c.Histograma->setFixedHeight(150);
+    column->addWidget(c.Histograma);
     return column;
 }
 
@@ -295,13 +300,14 @@ QVBoxLayout* buildLedger(QWidget* window, EstadisticaControls& c)
     filters->setStretch(3, 1);
     section->addLayout(filters);
     c.TRegistro = table(window, "TRegistro");
-    c.TRegistro->setMinimumHeight(100);
+    // About five rows; a taller window gives its extra height to the matrices above.
+    c.TRegistro->setFixedHeight(100);
     // Every column as wide as its longest text, the last one taking the spare width: the table scrolls sideways
     // before any column is cut.
     c.TRegistro->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     c.TRegistro->horizontalHeader()->setStretchLastSection(true);
     section->addWidget(c.TRegistro, 1);
-    c.PAvisoControles = note(window, "PAvisoControles", Colours::kRed, 2);
+    c.PAvisoControles = note(window, "PAvisoControles", Colours::kRed);
     section->addWidget(c.PAvisoControles);
     c.PAvisoRegistro = note(window, "PAvisoRegistro", Colours::kRed, 2);
     section->addWidget(c.PAvisoRegistro);
@@ -332,8 +338,8 @@ EstadisticaControls buildEstadisticaControls(QWidget* window)
     left->setLayout(leftColumn);
     columns->addWidget(left);
     columns->addLayout(buildMatrices(window, c), 1);
-    root->addLayout(columns, 3);
-    root->addLayout(buildLedger(window, c), 1);
+    root->addLayout(columns, 1);
+    root->addLayout(buildLedger(window, c));
 
     c.BAyuda = button(window, "BAyuda", 100, QStringLiteral("A&yuda"),
                       QStringLiteral(" Qué significan estas cifras y cómo leerlas "));

@@ -50,8 +50,8 @@ QString term(const zelvor::TermStatistics& figures, const std::optional<Adjusted
 
 bool cannotSeparate(const ControlRun& run)
 {
-    return !run.values.empty() && std::all_of(run.values.begin(), run.values.end(),
-                                              [&run](double value) { return value == run.realValue; });
+    return !run.values.empty() &&
+           std::all_of(run.values.begin(), run.values.end(), [&run](double value) { return value == run.realValue; });
 }
 
 QString control(const ControlRun& run, const std::optional<Adjusted>& adjusted, const QLocale& locale)

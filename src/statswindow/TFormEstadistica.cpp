@@ -91,7 +91,7 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
     setPalette(silver);
     setAutoFillBackground(true);
     m_c = buildEstadisticaControls(this);
-    resize(920, 820);
+    resize(920, 720);
     m_sortedMatrices = sorted(m_matrices, m_c.TMatrices, MatrixTableModel::SortRole);
     m_sortedLedger = sorted(m_ledgerRows, m_c.TRegistro, LedgerTableModel::SortRole);
     m_c.TRegistro->sortByColumn(LedgerTableModel::Time, Qt::AscendingOrder);

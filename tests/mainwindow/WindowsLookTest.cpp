@@ -1,0 +1,130 @@
+// Every window of the program as a user sees it, after a search with a secondary term: no control lies under
+// another widget, and no caption, value or button text is cut by its box.
+
+#include "files/TFormHistoricos.h"
+#include "matrixview/TFormMatriz.h"
+#include "statswindow/TFormEstadistica.h"
+#include "statswindow/TrialLedger.h"
+#include "tests/mainwindow/WindowDriver.h"
+#include "tests/support/WindowLayoutCheck.h"
+#include "windows/TFormAcercaDe.h"
+#include "windows/TFormAyuda.h"
+#include "windows/TFormBiblia.h"
+#include "windows/TFormCerrar.h"
+#include "windows/TFormHebra.h"
+#include "windows/TFormInicio.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A window made on the driver's run, and the widgets it lays over others on purpose.
+struct WindowCase
+{
+    std::function<std::unique_ptr<QWidget>(WindowDriver&)> make;
+    QSet<QString> overlays;
+};
+
+QString answer;
+
+const std::map<QString, WindowCase>& windows()
+{
+    static const std::map<QString, WindowCase> cases = {
+        // The corpus size sits on the status bar, the character counter in its caption's box, the notices over the
+        // hit area.
+        {"main", {nullptr, {"PConTora", "PError", "PNohay", "PAviso", "LContadorLatinos"}}},
+        // The terms' markers and the red frame lie over the grid.
+        {"matrix",
+         {[](WindowDriver& driver) {
+              return std::make_unique<TFormMatriz>(driver.model(), "lunes, 7 de diciembre de 2026", "10:11:12");
+          },
+          // The terms' counts sit at the right end of their letters' boxes.
+          {"Matriz", "LRIni", "LRFin", "Panel1", "Panel2", "Pc1", "Pc2", "PCont1", "PCont2", "PCont3", "PCont4",
+           "PCont5", "PCont6", "PCont7", "PCont8", "PCont9", "PCont10"}}},
+        {"history", {[](WindowDriver& driver) { return std::make_unique<TFormHistoricos>(driver.model()); }, {}}},
+        {"bible",
+         {[](WindowDriver& driver) {
+              return std::make_unique<TFormBiblia>(driver.model(), "lunes, 7 de diciembre de 2026", "10:11:12");
+          },
+          {}}},
+        {"strand", {[](WindowDriver& driver) { return std::make_unique<TFormHebra>(driver.model().strand()); }, {}}},
+        {"help", {[](WindowDriver&) { return std::make_unique<TFormAyuda>(); }, {}}},
+        {"about", {[](WindowDriver&) { return std::make_unique<TFormAcercaDe>(); }, {}}},
+        // The buttons stand on their panel.
+        {"start",
+         {[](WindowDriver&) { return std::make_unique<TFormInicio>(answer, QStringLiteral("v. 3.1")); },
+          {"BAceptar", "BCancelar"}}},
+        {"close", {[](WindowDriver&) { return std::make_unique<TFormCerrar>(answer); }, {}}},
+        {"statistics",
+         {[](WindowDriver& driver) {
+              static TrialLedger ledger(QDir::tempPath() + "/zelvor-look-ledger");
+              auto window = std::make_unique<TFormEstadistica>(driver.model(), ledger, driver.form().windowFilePath(),
+                                                               "lunes", "10:11:12");
+              window->show();
+              // Its notes and warnings filled: a control run too short for the family, and its readings.
+              window->controls().ERepeticiones->setValue(9);
+              QSignalSpy finished(window.get(), &TFormEstadistica::controlFinished);
+              window->BIniciarClick();
+              finished.wait(60000);
+              QTest::qWait(200);
+              return window;
+          },
+          {}}},
+    };
+    return cases;
+}
+
+} // namespace
+
+class WindowsLookTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowDriver> m_driver;
+
+    QWidget* window(const QString& name, std::unique_ptr<QWidget>& made)
+    {
+        const WindowCase& shown = windows().at(name);
+        if (!shown.make)
+            return &m_driver->form();
+        made = shown.make(*m_driver);
+        made->show();
+        QTest::qWait(50);
+        return made.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_driver = std::make_unique<WindowDriver>(TestCorpus::smallStrand());
+        m_driver->search("CASA");
+        m_driver->search("LUZ", "BAceptar2");
+    }
+    void cleanupTestCase() { m_driver.reset(); }
+
+    void windowLooksRight_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const auto& [name, shown] : windows())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void windowLooksRight()
+    {
+        QFETCH(QString, name);
+        std::unique_ptr<QWidget> made;
+        QWidget* shown = window(name, made);
+        const QStringList covered = layoutcheck::coveredControls(shown, windows().at(name).overlays);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join("\n")));
+        const QStringList clipped = layoutcheck::clippedTexts(shown);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
+    }
+};
+
+QTEST_MAIN(WindowsLookTest)
+#include "WindowsLookTest.moc"
