@@ -65,8 +65,7 @@ int main(int argc, char** argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     zelvor::SearchModel model = zelvor::fixtures::searchedModel({"DEFGH", "ABCDE"});
-    model.setSelectedIndex(1);
-    TFormMatriz window(model, "lunes, 7 de diciembre de 2026", "10:11:12");
+    TFormMatriz window(model, 1, 2, "lunes, 7 de diciembre de 2026", "10:11:12");
     window.openHistory = [] {};
     window.show();
     QApplication::processEvents();

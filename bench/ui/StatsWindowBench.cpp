@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     Measures measures;
     QElapsedTimer clock;
     clock.start();
-    TFormEstadistica window(model, ledger, QApplication::applicationDirPath(), "fecha", "hora");
+    TFormEstadistica window(model, ledger, QApplication::applicationDirPath());
     window.showError = [](const QString& text) { std::printf("error: %s\n", qPrintable(text)); };
     const qint64 built = clock.elapsed();
     window.show();

@@ -24,20 +24,18 @@ std::optional<PrimaryJob> SearchModel::openPrimary(bool notJoined)
     if (term.size() < static_cast<size_t>(kMinFormLength))
         return std::nullopt;
     m_searchOpen = true;
-    m_selectedIndex = 0;
-    m_panels.direct = 0;
-    m_panels.reverse = 0;
-    m_panels.strandMode = notJoined ? StrandMode::NotJoined : StrandMode::Joined;
+    m_counts.direct = 0;
+    m_counts.reverse = 0;
+    m_counts.strandMode = notJoined ? StrandMode::NotJoined : StrandMode::Joined;
     slotAt(1).clearDisplay();
     Borra_Salidas();
-    m_panels.noHits = false;
     slotAt(1).term = m_typedTerm;
     slotAt(1).form = m_formDisplay;
     m_rule = SecondaryRule::PrimeraCoincidencia;
     clearResults();
-    m_panels.hits = 0;
-    m_panels.historyCount = 0;
-    m_panels.results = 0;
+    m_counts.hits = 0;
+    m_counts.historyCount = 0;
+    m_counts.results = 0;
 
     m_searchedForms.push_back(m_searchForm);
     m_pendingRecord = {};
@@ -73,11 +71,11 @@ void SearchModel::recordPrimaryHit(const Hit& hit)
 {
     m_primaryHits.push_back(hit);
     const int number = static_cast<int>(m_primaryHits.size());
-    ++(hit.reverse ? m_panels.reverse : m_panels.direct);
+    ++(hit.reverse ? m_counts.reverse : m_counts.direct);
     termListAt(1).push_back({number, hit.reverse, hit.start, hit.skip});
     savedAt(1).push_back(number - 1);
     m_resul1.push_back(number - 1);
-    m_panels.hits = number;
+    m_counts.hits = number;
 }
 
 void SearchModel::takePrimaryHits(const std::vector<Hit>& hits)
@@ -100,11 +98,10 @@ RunReport SearchModel::closePrimary([[maybe_unused]] const PrimaryJob& job, cons
     const int hits = static_cast<int>(result.hits.size());
     TermSlot& primary = slotAt(1);
     if (hits == 0) {
-        m_panels.letters = 0;
-        m_panels.summary = SearchSummary{m_typedTerm, m_rule, distanceAt(m_distanceIndex), m_direction, m_termType};
-        m_panels.noHits = true;
+        m_counts.letters = 0;
+        m_counts.summary = SearchSummary{m_typedTerm, m_rule, distanceAt(m_distanceIndex), m_direction, m_termType};
     } else {
-        m_panels.letters = static_cast<int>(primary.form.size());
+        m_counts.letters = static_cast<int>(primary.form.size());
     }
     primary.direction = m_direction;
     primary.type = m_termType;
@@ -114,14 +111,13 @@ RunReport SearchModel::closePrimary([[maybe_unused]] const PrimaryJob& job, cons
                          .type = m_termType,
                          .count = hits});
     primary.count = hits;
-    primary.savedDirect = m_panels.direct;
-    primary.savedReverse = m_panels.reverse;
-    m_panels.status = RunStatus::Finished;
-    m_panels.results = hits;
+    primary.savedDirect = m_counts.direct;
+    primary.savedReverse = m_counts.reverse;
+    m_counts.results = hits;
 
     resetEntry();
     m_rule = SecondaryRule::MasCorta;
-    m_panels.historyCount = static_cast<int>(m_history.size());
+    m_counts.historyCount = static_cast<int>(m_history.size());
     m_records.clear();
     if (hits > 0)
         Salvar_Datos();

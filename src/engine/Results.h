@@ -81,21 +81,21 @@ struct HistoryEntry
     bool operator==(const HistoryEntry&) const = default;
 };
 
-// The counters and status panels of the main window that the searches write.
-struct Panels
+// What the last search counted, and how it was run: the figures the windows' counters and the report show. The
+// windows make their panels from these; what they show besides (the running state, the no-hit notice, the selected
+// hit) is theirs.
+struct SearchCounts
 {
-    int hits = 0;                                // PCoincidencias
-    int direct = 0;                              // PDirectas
-    int reverse = 0;                             // PInversas
-    int results = 0;                             // PContResul
-    int letters = 0;                             // PCLetras
-    std::optional<SearchSummary> summary;        // PRBuscar: empty until a search shows its settings
-    StrandMode strandMode = StrandMode::Unknown; // PHebraSN
-    // PContHistorico: the history's length when the last search ended (a take-back adds a line but not to this).
+    int hits = 0;                                // hits (primary) or matrices (secondary) found so far
+    int direct = 0;                              // of them, found in the direct pass
+    int reverse = 0;                             // and in the reverse pass
+    int results = 0;                             // the lines of the hit list
+    int letters = 0;                             // the letters of the terms searched
+    std::optional<SearchSummary> summary;        // the settings of a search that found nothing
+    StrandMode strandMode = StrandMode::Unknown; // joined or not, from the last primary search
+    // The history's length when the last search ended (a take-back adds a line but not to this).
     int historyCount = 0;
-    RunStatus status = RunStatus::Idle; // PFIn
-    bool noHits = false;                // PNohay shown
-    bool operator==(const Panels&) const = default;
+    bool operator==(const SearchCounts&) const = default;
 };
 
 } // namespace zelvor

@@ -276,7 +276,7 @@ void SearchModel::Borra_Salidas()
 void SearchModel::Salvar_Datos()
 {
     SearchRecord record = m_pendingRecord;
-    record.notJoined = m_panels.strandMode == StrandMode::NotJoined;
+    record.notJoined = m_counts.strandMode == StrandMode::NotJoined;
     record.rule = m_rule;
     record.distanceIndex = m_distanceIndex;
     record.direction = m_direction;

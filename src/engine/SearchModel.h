@@ -165,13 +165,7 @@ public:
     const std::vector<std::string>& searchedForms() const { return m_searchedForms; } // RHistBuscara
     const std::vector<SearchRecord>& searchRecords() const { return m_records; }      // RSalvaCarga
     const TermSlot& slot(int k) const;                                                // 1..10
-    const Panels& panels() const { return m_panels; }
-
-    int selectedIndex() const { return m_selectedIndex; } // Indice_Seleccion
-    void setSelectedIndex(int index) { m_selectedIndex = index; }
-    // Modo_Fondo: the matrix grid's background, 1 white or 2 grey; the last choice lasts for the run.
-    int modoFondo() const { return m_modoFondo; }
-    void setModoFondo(int modoFondo) { m_modoFondo = modoFondo == 1 ? 1 : 2; }
+    const SearchCounts& counts() const { return m_counts; }
 
 private:
     void applyCommandRule();
@@ -229,9 +223,7 @@ private:
     std::vector<SearchRecord> m_records;
     std::array<TermSlot, kSlotCount> m_slots;
     std::array<bool, 9> m_takeBackEnabled{};
-    Panels m_panels;
-    int m_selectedIndex = 0;
-    int m_modoFondo = 2;
+    SearchCounts m_counts;
     SearchRecord m_pendingRecord; // the term and date of the open search, for its record
     bool m_searchOpen = false;
     size_t m_secondaryTaken = 0; // hits of the open secondary search recorded so far

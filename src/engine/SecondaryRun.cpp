@@ -30,11 +30,10 @@ std::optional<SecondaryJob> SearchModel::openSecondary()
         return std::nullopt;
     m_searchOpen = true;
     m_takeBackEnabled.fill(false);
-    m_panels.direct = 0;
-    m_panels.reverse = 0;
-    m_panels.summary =
+    m_counts.direct = 0;
+    m_counts.reverse = 0;
+    m_counts.summary =
         SearchSummary{m_typedTerm + m_date, m_rule, distanceAt(m_distanceIndex), m_direction, m_termType};
-    m_panels.noHits = false;
     // The distance box only shows 10000 here: the step inside a matrix is limited by the matrix itself.
     m_distanceIndex = kDefaultDistanceIndex;
     m_hitListSource = 0;
@@ -42,9 +41,9 @@ std::optional<SecondaryJob> SearchModel::openSecondary()
     m_resul2.clear();
     if (m_baseState == BaseListState::Unused)
         m_resul10.clear();
-    m_panels.hits = 0;
+    m_counts.hits = 0;
     termListAt(10).clear();
-    m_panels.results = 0;
+    m_counts.results = 0;
     m_searchedForms.push_back(m_formDisplay);
     m_secondaryTaken = 0;
     m_pendingRecord = {};
@@ -78,7 +77,7 @@ bool SearchModel::matrixPresent(const MatrixList& list, int index) const
 // number: the hit list shows it once the run is over.
 int SearchModel::Crea_Matrices(const MatrixHit& hit, int matrix)
 {
-    ++(hit.reverse ? m_panels.reverse : m_panels.direct);
+    ++(hit.reverse ? m_counts.reverse : m_counts.direct);
     const int i = hit.matrixIndex;
     int k = 10;
     for (int candidate = 2; candidate <= 9; ++candidate) {
@@ -115,8 +114,8 @@ void SearchModel::Control_Colores(int matrices)
     target.rule = m_rule;
     target.dateSearch = dateSearch;
     target.count = matrices;
-    target.savedDirect = m_panels.direct;
-    target.savedReverse = m_panels.reverse;
+    target.savedDirect = m_counts.direct;
+    target.savedReverse = m_counts.reverse;
     if (k == 9)
         m_baseState = BaseListState::Pending;
     m_history.push_back({.kind = dateSearch ? HistoryEntry::Kind::Date : HistoryEntry::Kind::Secondary,
@@ -134,7 +133,7 @@ void SearchModel::recordSecondaryHit(const MatrixHit& hit)
     const int matrix = secondaryList()[static_cast<size_t>(hit.matrixIndex)];
     m_hitListSource = Crea_Matrices(hit, matrix);
     m_resul2.push_back(matrix);
-    m_panels.hits = static_cast<int>(++m_secondaryTaken);
+    m_counts.hits = static_cast<int>(++m_secondaryTaken);
 }
 
 void SearchModel::takeSecondaryHits(const std::vector<MatrixHit>& hits)
@@ -151,16 +150,14 @@ RunReport SearchModel::closeSecondary([[maybe_unused]] const SecondaryJob& job, 
     takeSecondaryHits({result.hits.begin() + static_cast<std::ptrdiff_t>(m_secondaryTaken), result.hits.end()});
     m_searchOpen = false;
     const int found = static_cast<int>(result.hits.size());
-    m_panels.hits = found;
+    m_counts.hits = found;
     Control_Colores(found);
     narrowMatrices(found);
     Contador_Caracteres();
-    m_panels.results = found;
-    m_panels.noHits = found == 0;
+    m_counts.results = found;
     enableTakeBacks();
-    m_panels.status = RunStatus::Finished;
     resetEntry();
-    m_panels.historyCount = static_cast<int>(m_history.size());
+    m_counts.historyCount = static_cast<int>(m_history.size());
     if (found > 0)
         Salvar_Datos();
     return {.capped = result.capped, .cancelled = result.cancelled, .found = found};
@@ -202,7 +199,7 @@ void SearchModel::Contador_Caracteres()
         size_t sum = 0;
         for (int j = 1; j <= k; ++j)
             sum += slotAt(j).form.size();
-        m_panels.letters = static_cast<int>(sum);
+        m_counts.letters = static_cast<int>(sum);
     }
 }
 

@@ -14,7 +14,6 @@ void SearchModel::takeBack(int command)
     if (command < 1 || command > 9)
         return;
     const int n = command;
-    m_panels.noHits = false;
     m_history.push_back({.kind = HistoryEntry::Kind::TakeBack, .term = slotLegend(slotAt(n + 1), n + 1), .count = n});
     const std::optional<int> direct = slotAt(n).savedDirect;
     const std::optional<int> reverse = slotAt(n).savedReverse;
@@ -27,7 +26,7 @@ void SearchModel::takeBack(int command)
     for (int j = n; j <= 9; ++j)
         m_takeBackEnabled[static_cast<size_t>(j - 1)] = false;
 
-    m_panels.hits = 0;
+    m_counts.hits = 0;
     m_resul1 = n == 9 && savedAt(9).empty() ? savedAt(8) : savedAt(n);
     for (int k = n + 1; k <= 9; ++k)
         savedAt(k).clear();
@@ -37,13 +36,13 @@ void SearchModel::takeBack(int command)
     size_t letters = 0;
     for (const TermSlot& each : m_slots)
         letters += each.form.size();
-    m_panels.letters = static_cast<int>(letters);
+    m_counts.letters = static_cast<int>(letters);
     m_hitListSource = n;
     m_hitListShowsHits = false;
     // A slot that can be taken back to has found something, so it saved its counts.
-    m_panels.direct = direct.value_or(0);
-    m_panels.reverse = reverse.value_or(0);
-    m_panels.results = slotAt(n).count.value_or(0);
+    m_counts.direct = direct.value_or(0);
+    m_counts.reverse = reverse.value_or(0);
+    m_counts.results = slotAt(n).count.value_or(0);
     if (m_records.size() > static_cast<size_t>(n))
         m_records.resize(static_cast<size_t>(n));
 }

@@ -44,13 +44,13 @@ std::vector<std::string> Prepara_Impresion(const SearchModel& model, const Repor
     lines.push_back("Fecha ........... " + clock.date);
     lines.push_back("Hora ............ " + clock.time);
     lines.push_back("Tiempo Procesos . " + clock.elapsed);
-    lines.push_back("Hebra Unida ..... " + std::string(strandModeText(model.panels().strandMode)));
+    lines.push_back("Hebra Unida ..... " + std::string(strandModeText(model.counts().strandMode)));
     addFrame(lines, "*                 B\xFAsquedas Realizadas   - Caracteres -                 *");
     addRows(lines, model, false);
     addFrame(lines, "*                  B\xFAsquedas Realizadas   - Buscar\xE1 -                   *");
     addRows(lines, model, true);
     lines.push_back(kBlank);
-    lines.push_back("Tot. Caracteres . " + std::to_string(model.panels().letters));
+    lines.push_back("Tot. Caracteres . " + std::to_string(model.counts().letters));
     addFrame(lines, "*                         Hist\xF3rico de B\xFAsquedas                        *");
     const std::vector<std::string> history = historyLines(model);
     lines.insert(lines.end(), history.begin(), history.end());

@@ -25,7 +25,7 @@ void ResultsView::showAll(const zelvor::SearchModel& model)
 
 void ResultsView::showPanels(const zelvor::SearchModel& model)
 {
-    const zelvor::Panels& panels = model.panels();
+    const zelvor::SearchCounts& panels = model.counts();
     showHitCount(panels.hits);
     m_c.PDirectas->setText(QString::number(panels.direct));
     m_c.PInversas->setText(QString::number(panels.reverse));
@@ -34,8 +34,21 @@ void ResultsView::showPanels(const zelvor::SearchModel& model)
     m_c.PRBuscar->setText(toQt(zelvor::summaryText(panels.summary)));
     m_c.PHebraSN->setText(toQt(zelvor::strandModeText(panels.strandMode)));
     m_c.PContHistorico->setText(QString::number(panels.historyCount));
-    showStatus(panels.status);
-    m_c.PNohay->setVisible(panels.noHits);
+    restore(m_shown);
+}
+
+void ResultsView::restore(const Shown& shown)
+{
+    showStatus(shown.status);
+    m_shown.noHits = shown.noHits;
+    m_c.PNohay->setVisible(shown.noHits);
+}
+
+void ResultsView::showClosed(int found)
+{
+    m_shown.noHits = found == 0;
+    showStatus(zelvor::RunStatus::Finished);
+    m_c.PNohay->setVisible(m_shown.noHits);
 }
 
 void ResultsView::showSlots(const zelvor::SearchModel& model)
@@ -61,7 +74,7 @@ void ResultsView::showLists(const zelvor::SearchModel& model)
 
 void ResultsView::showGrowingHits(const zelvor::SearchModel& model)
 {
-    const zelvor::Panels& panels = model.panels();
+    const zelvor::SearchCounts& panels = model.counts();
     m_c.PDirectas->setText(QString::number(panels.direct));
     m_c.PInversas->setText(QString::number(panels.reverse));
     const QSignalBlocker quiet(m_c.ListBuscar);
@@ -81,6 +94,7 @@ void ResultsView::showTakeBackButtons(const zelvor::SearchModel& model)
 
 void ResultsView::showStatus(zelvor::RunStatus status)
 {
+    m_shown.status = status;
     m_c.PFIn->setText(toQt(zelvor::statusText(status)));
     switch (status) {
     case zelvor::RunStatus::Running:
@@ -115,5 +129,6 @@ void ResultsView::showTyping()
 
 void ResultsView::hideNoHits()
 {
+    m_shown.noHits = false;
     m_c.PNohay->hide();
 }

@@ -5,13 +5,13 @@
 
 #include <QDateTime>
 
-void RunClock::tick(bool searching)
+void RunClock::tick()
 {
     const QLocale locale = LocaleTexts::displayLocale();
     const QDateTime now = QDateTime::currentDateTime();
     m_dateText = LocaleTexts::dateText(now.date(), locale);
     m_timeText = LocaleTexts::timeText(now.time(), locale);
-    if (searching)
+    if (m_counting)
         m_elapsed.tick();
 }
 

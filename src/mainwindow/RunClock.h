@@ -10,9 +10,13 @@
 class RunClock
 {
 public:
-    // Reads the clock; one second more of search time when `searching`.
-    void tick(bool searching);
+    // Reads the clock; one second more of search time while the clock counts.
+    void tick();
     void resetElapsed() { m_elapsed.reset(); }
+    // En_Proceso: whether the elapsed time counts, from a search's start to its end, but not while the window asks
+    // whether to leave.
+    bool counting() const { return m_counting; }
+    void setCounting(bool counting) { m_counting = counting; }
 
     const ElapsedTime& elapsed() const { return m_elapsed; }
     // Empty until the first tick.
@@ -23,6 +27,7 @@ public:
 
 private:
     ElapsedTime m_elapsed;
+    bool m_counting = false;
     QString m_dateText;
     QString m_timeText;
 };

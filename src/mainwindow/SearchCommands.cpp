@@ -23,10 +23,13 @@ const QString kLoadingMatrices = QStringLiteral("Cargando Matrices. ...");
 
 } // namespace
 
-SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states, Views views,
-                               QWidget* window)
-    : QObject(window), m_model(model), m_c(controls), m_states(states), m_views(views), m_window(window)
+SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states,
+                               ResultsView& results, EntryView& entry, QWidget* window)
+    : QObject(window), m_model(model), m_c(controls), m_states(states), m_results(results), m_entry(entry),
+      m_window(window)
 {
+    connect(this, &SearchCommands::searchStarted, this, [this] { m_inProgress = true; });
+    connect(this, &SearchCommands::searchEnded, this, [this] { m_inProgress = false; });
     connect(&m_runner, &SearchRunner::progressed, this, &SearchCommands::showProgress);
     connect(&m_runner, &SearchRunner::finished, this, &SearchCommands::workerDone);
 }
@@ -36,8 +39,8 @@ SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& control
 bool SearchCommands::keepBefore()
 {
     try {
-        m_before.emplace(Before{m_model, m_states.state(), m_window->windowTitle(), m_c.LedFichero->value(),
-                                m_c.Gauge1->isVisible()});
+        m_before.emplace(Before{m_model, m_results.shown(), m_states.state(), m_window->windowTitle(),
+                                m_c.LedFichero->value(), m_c.Gauge1->isVisible()});
         return true;
     } catch (const std::exception&) {
         m_before.reset();
@@ -78,14 +81,14 @@ void SearchCommands::putBack()
         m_c.Gauge1->setValue(0);
         m_c.Gauge1->setVisible(m_before->gaugeShown);
         m_states.apply(m_before->state, m_model.primaryEnabled(), m_model.secondaryEnabled());
+        m_results.restore(m_before->shown);
     }
     m_before.reset();
-    m_views.results.showAll(m_model);
-    m_views.settings.show(m_model, SettingsView::Colour::Program);
+    emit resultsChanged(SettingsView::Colour::Program);
     m_c.EFecha->setReadOnly(false);
     m_c.ETeclado->setReadOnly(false);
     m_c.ETeclado->setEnabled(true);
-    m_views.entry.show(m_model);
+    emit entryChanged();
     m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
     Notices::showError(m_window, MainTexts::kErrorCaption, MainTexts::kOutOfMemory);
     m_c.ETeclado->setFocus();
@@ -142,10 +145,10 @@ void SearchCommands::runSecondary()
 // The window as a search starts: the model's opening state, and the commands of a running search.
 void SearchCommands::showOpening()
 {
-    m_views.results.showAll(m_model);
-    m_views.results.showStatus(zelvor::RunStatus::Running);
-    m_views.settings.show(m_model, SettingsView::Colour::Program);
-    m_views.entry.showNormalEntry();
+    m_results.hideNoHits();
+    emit resultsChanged(SettingsView::Colour::Program);
+    m_results.showStatus(zelvor::RunStatus::Running);
+    m_entry.showNormalEntry();
     m_states.apply(RunState::Running, false, false);
     m_c.Gauge1->show();
     m_c.EFecha->setReadOnly(true);
@@ -183,7 +186,7 @@ void SearchCommands::showProgress(int position, int maximum, int hits)
     if (maximum > 0 && maximum != m_c.Gauge1->maximum())
         m_c.Gauge1->setMaximum(maximum);
     m_c.Gauge1->setValue(std::clamp(position, 0, m_c.Gauge1->maximum()));
-    m_views.results.showHitCount(hits);
+    m_results.showHitCount(hits);
     if (m_replayFile.isEmpty())
         guarded([this] { showNewHits(); });
 }
@@ -204,7 +207,7 @@ void SearchCommands::showNewHits()
             return;
         m_model.takeSecondaryHits(hits);
     }
-    m_views.results.showGrowingHits(m_model);
+    m_results.showGrowingHits(m_model);
 }
 
 void SearchCommands::cancel()
@@ -244,7 +247,7 @@ void SearchCommands::workerDone()
             return;
         zelvor::RunReport replayed = report;
         replayed.capped = m_replayCapped;
-        replayed.found = m_model.panels().results;
+        replayed.found = m_model.counts().results;
         close(replayed);
     });
 }
@@ -258,9 +261,8 @@ void SearchCommands::close(const zelvor::RunReport& report)
         m_c.Gauge1->setValue(m_c.Gauge1->maximum());
         Notices::showNotice(m_window, MainTexts::kNoticeCaption, MainTexts::kCapped);
     }
-    m_views.results.showAll(m_model);
-    m_views.settings.show(m_model,
-                          m_replayFile.isEmpty() ? SettingsView::Colour::Program : SettingsView::Colour::Choice);
+    m_results.showClosed(report.found);
+    emit resultsChanged(m_replayFile.isEmpty() ? SettingsView::Colour::Program : SettingsView::Colour::Choice);
     closeGauge(report.found);
     if (m_primary)
         m_states.apply(report.found > 0 ? RunState::PrimaryHits : RunState::PrimaryNoHit, false, false);
@@ -290,7 +292,7 @@ void SearchCommands::readyEntry()
     m_c.ETeclado->setReadOnly(false);
     m_c.ETeclado->setEnabled(true);
     m_c.ETeclado->clear();
-    m_views.entry.show(m_model);
+    emit entryChanged();
     m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
     m_c.ETeclado->setFocus();
 }
@@ -321,7 +323,7 @@ void SearchCommands::startReplay(std::vector<zelvor::ReplayStep> steps, const QS
     emit searchStarted(hasPrimary);
     if (!startNextReplayStep()) {
         zelvor::RunReport nothing;
-        nothing.found = m_model.panels().results;
+        nothing.found = m_model.counts().results;
         close(nothing);
     }
 }
@@ -384,12 +386,11 @@ void SearchCommands::takeBack(int command)
 
 void SearchCommands::takeBackNow(int command)
 {
-    m_views.results.hideNoHits();
+    m_results.hideNoHits();
     m_c.PEspere->show();
     m_c.PEspere->repaint();
     m_model.takeBack(command);
-    m_views.results.showAll(m_model);
-    m_views.settings.show(m_model, SettingsView::Colour::Program);
+    emit resultsChanged(SettingsView::Colour::Program);
     m_c.PEspere->hide();
     m_states.apply(command == 1 ? RunState::PrimaryHits : RunState::SecondaryDone, m_model.primaryEnabled(),
                    m_model.secondaryEnabled());

@@ -18,23 +18,19 @@
 class QWidget;
 
 // The primary and secondary searches and the take-back commands as the main window runs them: the model's
-// opening step on the window, the search on a worker thread, the model's closing step back on the window.
+// opening step on the window, the search on a worker thread, the model's closing step back on the window. It
+// says when the model changed (resultsChanged, entryChanged); the views redraw themselves from the model then. It
+// draws only what belongs to a running search: progress, the growing hit list, the status.
 class SearchCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Views
-    {
-        ResultsView& results;
-        EntryView& entry;
-        SettingsView& settings;
-    };
+    SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states, ResultsView& results,
+                   EntryView& entry, QWidget* window);
 
-    SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states, Views views,
-                   QWidget* window);
-
-    bool isRunning() const { return m_runner.isRunning(); }
+    // From a command's start to its end, a replay's searches all included.
+    bool isRunning() const { return m_inProgress; }
     // Runs on the worker before each search; tests make a search fail through it.
     void setWorkerHook(std::function<void()> hook) { m_runner.beforeJob = std::move(hook); }
     const zelvor::RunReport& lastReport() const { return m_lastReport; }
@@ -54,6 +50,11 @@ public:
     void stopForExit();
 
 signals:
+    // The model's results changed: every view of them redraws from it; the setting boxes that change take
+    // `colour`.
+    void resultsChanged(SettingsView::Colour colour);
+    // The model's term entry changed.
+    void entryChanged();
     // A search starts or ends counting its elapsed time; a primary search starts the count from zero.
     void searchStarted(bool primary);
     void searchEnded();
@@ -67,6 +68,7 @@ private:
     struct Before
     {
         zelvor::SearchModel model;
+        ResultsView::Shown shown;
         RunState state;
         QString title;
         bool fileLoaded;
@@ -96,7 +98,8 @@ private:
     zelvor::SearchModel& m_model;
     MainControls& m_c;
     CommandStates& m_states;
-    Views m_views;
+    ResultsView& m_results;
+    EntryView& m_entry;
     QWidget* m_window;
     SearchRunner m_runner;
     // The model's closing step of the search on the worker, with the result it leaves.
@@ -105,6 +108,7 @@ private:
     std::optional<Before> m_before; // kept from a command's start until it ends
     bool m_primary = true;
     bool m_cancelRequested = false;
+    bool m_inProgress = false;
 
     // The replay of a matrices file: the searches still to run, and what the run ones found.
     std::deque<zelvor::ReplayStep> m_replaySteps;

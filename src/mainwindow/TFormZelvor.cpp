@@ -4,6 +4,7 @@
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
 #include "mainwindow/ControlFactory.h"
 #include "mainwindow/MainLayout.h"
@@ -15,7 +16,6 @@
 #include "mainwindow/WindowCommands.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormInicio.h"
-#include "windows/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -41,8 +41,14 @@ TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
     background.setColor(QPalette::Window, Colours::kSilver);
     setPalette(background);
     MainLayout::buildAll(this, m_c);
-    m_search = new SearchCommands(m_model, m_c, m_states, {m_resultsView, m_entryView, m_settingsView}, this);
-    m_windows = new WindowCommands(m_model, m_c, *m_search, m_runClock, this, programFolder);
+    m_search = new SearchCommands(m_model, m_c, m_states, m_resultsView, m_entryView, this);
+    m_windows = new WindowCommands(m_model, m_view, m_c, *m_search, m_runClock, this, programFolder);
+    // The one refresh: whoever changes the model says so, and every view redraws from it.
+    connect(m_search, &SearchCommands::resultsChanged, this, [this](SettingsView::Colour colour) {
+        m_resultsView.showAll(m_model);
+        m_settingsView.show(m_model, colour);
+    });
+    connect(m_search, &SearchCommands::entryChanged, this, [this] { m_entryView.show(m_model); });
 
     connectEntry();
     connectSettings();
@@ -115,9 +121,12 @@ void TFormZelvor::connectCommands()
             m_runClock.resetElapsed();
             showElapsed();
         }
-        m_enProceso = true;
+        // A primary search starts from the first hit.
+        if (primary)
+            m_view.indiceSeleccion = 0;
+        m_runClock.setCounting(true);
     });
-    connect(m_search, &SearchCommands::searchEnded, this, [this] { m_enProceso = false; });
+    connect(m_search, &SearchCommands::searchEnded, this, [this] { m_runClock.setCounting(false); });
     connect(m_search, &SearchCommands::searchFinished, this, &TFormZelvor::searchFinished);
     connect(m_search, &SearchCommands::searchFailed, this, &TFormZelvor::searchFinished);
     // Every search is a trial: the ledger works out its statistic on its own thread.
@@ -235,10 +244,10 @@ void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
 
 void TFormZelvor::TpersonalTimer()
 {
-    m_runClock.tick(m_enProceso);
+    m_runClock.tick();
     m_c.statusPanels[2]->setText(m_runClock.dateText());
     m_c.statusPanels[3]->setText(m_runClock.timeText());
-    if (m_enProceso)
+    if (m_runClock.counting())
         showElapsed();
 }
 
@@ -260,7 +269,8 @@ void TFormZelvor::FormClose(QCloseEvent* event)
 {
     event->ignore();
     m_resultsView.hideNoHits();
-    m_enProceso = false;
+    // The search time does not count while the window asks.
+    m_runClock.setCounting(false);
     {
         TFormCerrar question(m_confirmaSalida, this);
         question.exec();
@@ -270,7 +280,7 @@ void TFormZelvor::FormClose(QCloseEvent* event)
         emit exitRequested(1);
         return;
     }
-    m_enProceso = m_search->isRunning();
+    m_runClock.setCounting(m_search->isRunning());
 }
 
 void TFormZelvor::BSalirClick()
@@ -375,7 +385,7 @@ void TFormZelvor::CBuscarSecunChange()
 void TFormZelvor::ListBuscarClick()
 {
     if (!m_search->isRunning())
-        m_model.setSelectedIndex(m_c.ListBuscar->currentRow());
+        m_view.indiceSeleccion = m_c.ListBuscar->currentRow();
 }
 
 void TFormZelvor::ListBuscarDblClick()
@@ -398,9 +408,9 @@ void TFormZelvor::BMatrizClick()
 {
     if (m_search->isRunning())
         return;
-    if (m_model.selectedIndex() <= 0)
-        m_model.setSelectedIndex(0);
+    if (m_view.indiceSeleccion <= 0)
+        m_view.indiceSeleccion = 0;
     else
-        m_model.setSelectedIndex(m_c.ListBuscar->currentRow());
+        m_view.indiceSeleccion = m_c.ListBuscar->currentRow();
     m_windows->openMatrix();
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/CommandStates.h"
 #include "mainwindow/EntryView.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/MainViewState.h"
 #include "mainwindow/ResultsView.h"
 #include "mainwindow/RunClock.h"
 #include "mainwindow/SettingsView.h"
@@ -39,7 +40,9 @@ public:
     const QString& textoVersion() const { return m_textoVersion; }
     const QString& confirmaInicio() const { return m_confirmaInicio; }
     const QString& confirmaSalida() const { return m_confirmaSalida; }
-    bool enProceso() const { return m_enProceso; }
+    // En_Proceso: the search time counts.
+    bool enProceso() const { return m_runClock.counting(); }
+    const MainViewState& view() const { return m_view; }
     const ElapsedTime& elapsed() const { return m_runClock.elapsed(); }
     RunState runState() const { return m_states.state(); }
     bool isSearchRunning() const;
@@ -91,10 +94,10 @@ private:
     QString m_textoVersion;
     QString m_confirmaInicio = " ";
     QString m_confirmaSalida;
-    bool m_enProceso = false;
     RunClock m_runClock;
 
     zelvor::SearchModel m_model;
+    MainViewState m_view;
     MainControls m_c;
     CommandStates m_states;
     EntryView m_entryView;

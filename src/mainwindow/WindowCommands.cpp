@@ -16,9 +16,10 @@
 #include <QLabel>
 #include <QListWidget>
 
-WindowCommands::WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search,
-                               const RunClock& clock, QWidget* window, const QString& programFolder)
-    : QObject(window), m_model(model), m_c(controls), m_search(search), m_clock(clock), m_window(window),
+WindowCommands::WindowCommands(zelvor::SearchModel& model, MainViewState& view, MainControls& controls,
+                               SearchCommands& search, const RunClock& clock, QWidget* window,
+                               const QString& programFolder)
+    : QObject(window), m_model(model), m_view(view), m_c(controls), m_search(search), m_clock(clock), m_window(window),
       m_programFolder(programFolder), m_files(window)
 {
     showModal = [](QDialog& dialog) { dialog.exec(); };
@@ -33,13 +34,29 @@ void WindowCommands::openMatrix()
 {
     if (m_search.isRunning())
         return;
-    TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
-    m_ledger.watch(matrix, m_model);
-    showModal(matrix);
-    // The matrix last shown comes back as the selected hit.
-    if (m_c.ListBuscar->count() > 0)
-        m_c.ListBuscar->setCurrentRow(m_model.selectedIndex());
+    showMatrixWindow(m_view.indiceSeleccion, m_window);
     afterWindow();
+}
+
+void WindowCommands::showMatrixWindow(int start, QWidget* parent)
+{
+    TFormMatriz matrix(m_model, start, m_view.modoFondo, m_clock.dateText(), m_clock.timeText(), parent);
+    matrix.openHistory = [this, &matrix] {
+        TFormHistoricos history(m_model, &matrix);
+        showModal(history);
+    };
+    // Every score the window shows is a trial.
+    connect(&matrix, &TFormMatriz::scoreShown, &m_ledger,
+            [this](int matrixIndex, const zelvor::MatrixProximity& proximity) {
+                m_ledger.matrixShown(m_model, matrixIndex, proximity);
+            });
+    showModal(matrix);
+    m_view.modoFondo = matrix.modoFondo();
+    // Only "&Salir" hands the matrix last shown back as the selected hit; the close box leaves the selection.
+    if (matrix.result() == QDialog::Accepted && m_c.ListBuscar->count() > 0) {
+        m_view.indiceSeleccion = matrix.Indice_Matriz();
+        m_c.ListBuscar->setCurrentRow(m_view.indiceSeleccion);
+    }
 }
 
 void WindowCommands::openHistory()
@@ -54,12 +71,8 @@ void WindowCommands::openBible()
     m_c.PAviso->setText(QStringLiteral("Cargando  Biblia ..."));
     m_c.PAviso->show();
     m_c.PAviso->repaint();
-    TFormBiblia bible(m_model, m_clock.dateText(), m_clock.timeText(), m_window);
-    bible.openMatrix = [this, &bible] {
-        TFormMatriz matrix(m_model, m_clock.dateText(), m_clock.timeText(), &bible);
-        m_ledger.watch(matrix, m_model);
-        showModal(matrix);
-    };
+    TFormBiblia bible(m_model, m_window);
+    bible.openMatrix = [this, &bible] { showMatrixWindow(m_view.indiceSeleccion, &bible); };
     m_c.PAviso->hide();
     showModal(bible);
     afterWindow();
@@ -76,16 +89,14 @@ void WindowCommands::openStatistics()
 {
     if (m_search.isRunning() || m_c.ListBuscar->count() == 0)
         return;
-    TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_clock.dateText(), m_clock.timeText(), m_window);
-    statistics.showModal = showModal;
+    TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_window);
+    statistics.openMatrix = [this, &statistics](int start) { showMatrixWindow(start, &statistics); };
     statistics.openGuide = [this, &statistics] {
         TFormAyuda help(&statistics);
         help.showChapter(TFormAyuda::statisticsChapter());
         showModal(help);
     };
     showModal(statistics);
-    // A matrix window opened from there may have handed a matrix back.
-    m_c.ListBuscar->setCurrentRow(m_model.selectedIndex());
     afterWindow();
 }
 

@@ -3,6 +3,7 @@
 #include "files/FileCommands.h"
 #include "files/Report.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/MainViewState.h"
 #include "mainwindow/RunClock.h"
 #include "statswindow/TrialLedger.h"
 
@@ -19,14 +20,15 @@ class SearchModel;
 
 // The main window's commands that open the other windows or work with files: matrix, history, Bible, strand
 // verification, statistics, help, about, print, save, save matrices, export and load matrices. It keeps the ledger
-// of trials, which the windows tell about the statistics they show.
+// of trials, which the windows tell about the statistics they show. Windows never open one another: each gets
+// from here the functions that open the others, and gives back what the user chose there.
 class WindowCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    WindowCommands(zelvor::SearchModel& model, MainControls& controls, SearchCommands& search, const RunClock& clock,
-                   QWidget* window, const QString& programFolder);
+    WindowCommands(zelvor::SearchModel& model, MainViewState& view, MainControls& controls, SearchCommands& search,
+                   const RunClock& clock, QWidget* window, const QString& programFolder);
 
     // " &Matriz": the matrix window on the selected hit; "&Salir" there hands its last matrix back.
     void openMatrix();
@@ -54,8 +56,12 @@ public:
 
 private:
     void afterWindow();
+    // The matrix window on matrix `start`, over `parent`: the background chosen there lasts for the run, and the
+    // matrix it ended on when "&Salir" closed it becomes the selected hit.
+    void showMatrixWindow(int start, QWidget* parent);
 
     zelvor::SearchModel& m_model;
+    MainViewState& m_view;
     MainControls& m_c;
     SearchCommands& m_search;
     const RunClock& m_clock;

@@ -81,7 +81,7 @@ MatrixPicture buildMatrixPicture(const zelvor::SearchModel& model, int index, co
     fillLegend(picture, model);
     fillDescription(picture, model, index);
 
-    const zelvor::Panels& panels = model.panels();
+    const zelvor::SearchCounts& panels = model.counts();
     picture.matrixNumber = QString::number(index + 1);
     picture.matrixTotal = QString::number(model.matrices().size());
     picture.cursorCell = QString::number(view.cursorCell);

@@ -4,7 +4,6 @@
 #include "controls/ProgramFonts.h"
 #include "engine/Formats.h"
 #include "engine/SearchModel.h"
-#include "files/TFormHistoricos.h"
 #include "matrixview/LegendFit.h"
 #include "matrixview/MatrixScoreBox.h"
 #include "stats/RunStatistics.h"
@@ -13,8 +12,10 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-TFormMatriz::TFormMatriz(zelvor::SearchModel& model, const QString& dateText, const QString& timeText, QWidget* parent)
-    : QDialog(parent), m_model(model), m_export(this)
+TFormMatriz::TFormMatriz(const zelvor::SearchModel& model, int indiceSeleccion, int modoFondo, const QString& dateText,
+                         const QString& timeText, QWidget* parent)
+    : QDialog(parent), m_model(model), m_indiceSeleccion(indiceSeleccion), m_modoFondo(modoFondo == 1 ? 1 : 2),
+      m_export(this)
 {
     setObjectName("FormMatriz");
     m_title = QStringLiteral(" Zelvor.     Matriz de Coincidencias. ") + "     " + dateText + "     " + timeText;
@@ -38,11 +39,7 @@ TFormMatriz::TFormMatriz(zelvor::SearchModel& model, const QString& dateText, co
     connect(m_c.BHistorico, &QPushButton::clicked, this, &TFormMatriz::BHistoricoClick);
     connect(m_c.Matriz, &QTableWidget::currentCellChanged, this, &TFormMatriz::showCursorCell);
     connect(m_c.Matriz, &QTableWidget::cellClicked, this, &TFormMatriz::showCursorCell);
-    applyBackground(m_model.modoFondo());
-    openHistory = [this] {
-        TFormHistoricos history(m_model, this);
-        history.exec();
-    };
+    applyBackground(m_modoFondo);
 }
 
 zelvor::MatrixLayout TFormMatriz::layout() const
@@ -71,15 +68,15 @@ void TFormMatriz::setUp()
     m_c.PResultado2->setVisible(secondary);
     m_c.LDes->setVisible(!secondary);
     showCursorCell();
-    applyBackground(m_model.modoFondo());
-    const zelvor::Panels& panels = m_model.panels();
+    applyBackground(m_modoFondo);
+    const zelvor::SearchCounts& panels = m_model.counts();
     m_c.PHebraSN->setText("Primaria Hebra Unida .. " + Cp1252Text::toQt(zelvor::strandModeText(panels.strandMode)));
     m_c.PDirectas->setText(QString::number(panels.direct));
     m_c.PInversas->setText(QString::number(panels.reverse));
     m_totalMatrices = static_cast<int>(m_model.matrices().size());
     m_c.PHasta->setText(QString::number(m_totalMatrices));
     fillLegend();
-    m_indiceMatriz = std::max(0, m_model.selectedIndex());
+    m_indiceMatriz = std::max(0, m_indiceSeleccion);
     Crea_Matriz();
     updateNavigation();
     m_c.PDesde->setText(QString::number(m_indiceMatriz + 1));
@@ -223,8 +220,6 @@ void TFormMatriz::BAnteriorClick()
 
 void TFormMatriz::BSalirClick()
 {
-    if (!m_model.hitList().empty())
-        m_model.setSelectedIndex(m_indiceMatriz);
     accept();
 }
 
@@ -233,6 +228,7 @@ void TFormMatriz::BHistoricoClick()
     if (openHistory)
         openHistory();
     m_c.BSalir->setFocus();
+    // The set-up starts again from where the window started, not from the matrix moved to.
     setUp();
 }
 
@@ -245,13 +241,11 @@ void TFormMatriz::showCursorCell()
 
 void TFormMatriz::Pc1Click()
 {
-    m_model.setModoFondo(1);
     applyBackground(1);
 }
 
 void TFormMatriz::Pc2Click()
 {
-    m_model.setModoFondo(2);
     applyBackground(2);
 }
 

@@ -20,18 +20,23 @@ class SearchModel;
 }
 
 // The matrix window: one matrix of the current list at a time as a 25 × 56 grid, every term's letters marked in
-// its colour, moving through the list, reading cell numbers, switching the background, printing, and handing
-// the last matrix shown back to the main window's hit list.
+// its colour, moving through the list, reading cell numbers, switching the background, printing. It reads the
+// results and changes nothing of them: whoever opens it takes back, once it is closed, the matrix it ended on
+// (Indice_Matriz, when "&Salir" closed it: the dialog was accepted) and the background chosen (modoFondo).
 class TFormMatriz : public QDialog
 {
     Q_OBJECT
 
 public:
+    // Starts on matrix `indiceSeleccion` of the current list, on background `modoFondo` (1 white, 2 grey).
     // `dateText` and `timeText` are the main window's status bar texts, shown in the title.
-    TFormMatriz(zelvor::SearchModel& model, const QString& dateText, const QString& timeText,
-                QWidget* parent = nullptr);
+    TFormMatriz(const zelvor::SearchModel& model, int indiceSeleccion, int modoFondo, const QString& dateText,
+                const QString& timeText, QWidget* parent = nullptr);
 
+    // The matrix shown (0-based in the current list).
     int Indice_Matriz() const { return m_indiceMatriz; }
+    // Modo_Fondo: the background shown, 1 white or 2 grey.
+    int modoFondo() const { return m_modoFondo; }
     const MatrixControls& controls() const { return m_c; }
     // "PPuntuacion": the score of the matrix on screen.
     QLabel* scoreBox() const { return m_puntuacion; }
@@ -45,7 +50,7 @@ public:
     // "Exportar"; the tests answer its dialog and error box.
     MatrixExportCommand& exportCommand() { return m_export; }
 
-    // Opens the history window; the tests replace it to avoid a modal loop.
+    // Opens the history window ("&Hist."); the main window hands it.
     std::function<void()> openHistory;
 
 signals:
@@ -79,8 +84,9 @@ private:
     void showFooter();
     void showScore();
 
-    zelvor::SearchModel& m_model;
+    const zelvor::SearchModel& m_model;
     MatrixControls m_c;
+    int m_indiceSeleccion; // where the window starts
     QString m_title;
     MatrixExportCommand m_export;
     int m_modoFondo = 2;

@@ -5,9 +5,9 @@
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
 #include "engine/Locations.h"
-#include "matrixview/TFormMatriz.h"
 #include "montecarlo/ControlSource.h"
 #include "montecarlo/WordFile.h"
 #include "stats/RunStatistics.h"
@@ -19,7 +19,6 @@
 #include "statswindow/StatisticTexts.h"
 #include "statswindow/TrialFamily.h"
 #include "statswindow/TrialLedger.h"
-#include "windows/WindowPlacement.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -72,11 +71,10 @@ struct TFormEstadistica::ControlOutcome
     std::optional<zelvor::LedgerEntry> entry;       // when the run gave a p
 };
 
-TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
-                                   const QString& dateText, const QString& timeText, QWidget* parent)
-    : QDialog(parent), m_model(model), m_snapshot(std::make_shared<const zelvor::SearchModel>(model)), m_ledger(ledger),
-      m_programFolder(programFolder), m_dateText(dateText), m_timeText(timeText),
-      m_countWorker(new BackgroundWorker(kPollMilliseconds, this)),
+TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
+                                   QWidget* parent)
+    : QDialog(parent), m_snapshot(std::make_shared<const zelvor::SearchModel>(model)), m_ledger(ledger),
+      m_programFolder(programFolder), m_countWorker(new BackgroundWorker(kPollMilliseconds, this)),
       m_scoreWorker(new BackgroundWorker(kPollMilliseconds, this)),
       m_controlWorker(new BackgroundWorker(kPollMilliseconds, this)), m_matrices(new MatrixTableModel(this)),
       m_ledgerRows(new LedgerTableModel(this))
@@ -96,7 +94,6 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
     m_sortedLedger = sorted(m_ledgerRows, m_c.TRegistro, LedgerTableModel::SortRole);
     m_c.TRegistro->sortByColumn(LedgerTableModel::Time, Qt::AscendingOrder);
 
-    showModal = [](QDialog& dialog) { dialog.exec(); };
     showError = [this](const QString& text) {
         QMessageBox box(QMessageBox::Critical, kErrorCaption, text, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
@@ -347,19 +344,13 @@ void TFormEstadistica::TMatricesDblClick(const QModelIndex& index)
         return;
     const int list = index.data(MatrixTableModel::ListIndexRole).toInt();
     const MatrixTableModel::Row& row = m_matrices->rows().at(static_cast<size_t>(list));
-    const int selected = m_model.selectedIndex();
-    m_model.setSelectedIndex(list);
     if (row.proximity) {
         m_ledger.record(m_snapshot, [list, proximity = *row.proximity](const zelvor::SearchModel& run) {
             return zelvor::matrixTrial(run, list, proximity);
         });
     }
-    TFormMatriz matrix(m_model, m_dateText, m_timeText, this);
-    m_ledger.watch(matrix, m_model);
-    showModal(matrix);
-    // Only "&Salir" hands the matrix shown back to the main window; the close box leaves the selection as it was.
-    if (matrix.result() != QDialog::Accepted)
-        m_model.setSelectedIndex(selected);
+    if (openMatrix)
+        openMatrix(list);
 }
 
 // --- Registro de pruebas -----------------------------------------------------------------------------------------

@@ -32,15 +32,16 @@ class TFormEstadistica : public QDialog
     Q_OBJECT
 
 public:
-    // `programFolder` holds Datos/Palabras.Toh for the word control; `dateText` and `timeText` go to the matrix
-    // window's title. Precondition: a primary search was run and no search is open.
-    TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
-                     const QString& dateText, const QString& timeText, QWidget* parent = nullptr);
+    // `programFolder` holds Datos/Palabras.Toh for the word control. Precondition: a primary search was run and no
+    // search is open.
+    TFormEstadistica(const zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
+                     QWidget* parent = nullptr);
     ~TFormEstadistica() override;
 
     const EstadisticaControls& controls() const { return m_c; }
-    // Shows a window modally (the matrix window); the main window hands its own, the tests look instead.
-    std::function<void(QDialog&)> showModal;
+    // Opens the matrix window on matrix `start` of the current list (a double click on a row); the main window
+    // hands it, and takes back the matrix the user ends on there.
+    std::function<void(int start)> openMatrix;
     // Shows an error box; the tests read it instead.
     std::function<void(const QString& text)> showError;
     // Opens the guide at its chapter on the statistics ("A&yuda"); the main window hands it.
@@ -103,12 +104,9 @@ private:
     void setControlRunning(bool running);
     void newSeed();
 
-    zelvor::SearchModel& m_model;
     std::shared_ptr<const zelvor::SearchModel> m_snapshot;
     TrialLedger& m_ledger;
     QString m_programFolder;
-    QString m_dateText;
-    QString m_timeText;
     EstadisticaControls m_c;
 
     BackgroundWorker* m_countWorker;

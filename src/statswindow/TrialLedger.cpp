@@ -1,7 +1,6 @@
 #include "TrialLedger.h"
 
 #include "controls/BackgroundWorker.h"
-#include "matrixview/TFormMatriz.h"
 #include "stats/RunStatistics.h"
 #include "statswindow/LedgerFolderMove.h"
 #include "statswindow/SearchTrials.h"
@@ -122,14 +121,6 @@ void TrialLedger::record(std::shared_ptr<const zelvor::SearchModel> run,
                          std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make)
 {
     post([this, run = std::move(run), make = std::move(make)] { append(make(*run)); });
-}
-
-void TrialLedger::watch(TFormMatriz& window, const zelvor::SearchModel& model)
-{
-    connect(&window, &TFormMatriz::scoreShown, this,
-            [this, &model](int matrixIndex, const zelvor::MatrixProximity& proximity) {
-                matrixShown(model, matrixIndex, proximity);
-            });
 }
 
 void TrialLedger::matrixShown(const zelvor::SearchModel& model, int matrixIndex,

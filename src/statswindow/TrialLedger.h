@@ -14,8 +14,6 @@
 #include <set>
 #include <string>
 
-class TFormMatriz;
-
 // The ledger of trials as the windowed program keeps it: one file per strand (LedgerFiles) in the user's data
 // folder. The main window tells it about its searches and the windows about the statistics they show; it works out
 // the entries, and appends them, on a worker thread of its own, one after another in the order asked, so the window
@@ -66,8 +64,6 @@ public:
                 std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make);
     // A matrix of the current list shown with its score.
     void matrixShown(const zelvor::SearchModel& model, int matrixIndex, const zelvor::MatrixProximity& proximity);
-    // Records every score `window` shows, as matrixShown. `model` is the window's and outlives it.
-    void watch(TFormMatriz& window, const zelvor::SearchModel& model);
     // Reads the ledger of the strand the run's results were found in (a copy the caller will not change);
     // `loaded` brings it, after everything asked before.
     void load(std::shared_ptr<const zelvor::SearchModel> run);

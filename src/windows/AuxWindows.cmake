@@ -20,5 +20,5 @@ add_library(zelvor_auxwindows STATIC
 set_target_properties(zelvor_auxwindows PROPERTIES AUTORCC ON)
 target_include_directories(zelvor_auxwindows PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # zelvor_windows for the window placement it shares with the start and close dialogs.
-target_link_libraries(zelvor_auxwindows PUBLIC zelvor_windows zelvor_engine zelvor_controls zelvor_matrixview
-                                               zelvor_gifwidget Qt6::Widgets)
+target_link_libraries(zelvor_auxwindows PUBLIC zelvor_windows zelvor_engine zelvor_controls zelvor_gifwidget
+                                               Qt6::Widgets)

@@ -3,9 +3,9 @@
 #include "controls/Colours.h"
 #include "controls/ProgramFonts.h"
 #include "controls/THilightLabel.h"
+#include "controls/WindowPlacement.h"
 #include "controls/gif/TGIFImage.h"
 #include "windows/AboutPictures.h"
-#include "windows/WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "controls/Colours.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "windows/AuxResources.h"
-#include "windows/WindowPlacement.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -2,11 +2,10 @@
 
 #include "controls/Cp1252Text.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
-#include "matrixview/TFormMatriz.h"
-#include "windows/WindowPlacement.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ constexpr int kNoSearchLines = 3;
 
 } // namespace
 
-TFormBiblia::TFormBiblia(zelvor::SearchModel& model, const QString& dateText, const QString& timeText, QWidget* parent)
-    : QDialog(parent), m_model(model)
+TFormBiblia::TFormBiblia(const zelvor::SearchModel& model, QWidget* parent) : QDialog(parent), m_model(model)
 {
     setObjectName("FormBiblia");
     setWindowTitle(" Zelvor.     Libros.");
@@ -32,10 +30,6 @@ TFormBiblia::TFormBiblia(zelvor::SearchModel& model, const QString& dateText, co
     }
     connect(m_c.BMatriz, &QPushButton::clicked, this, &TFormBiblia::BMatrizClick);
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormBiblia::BSalirClick);
-    openMatrix = [this, dateText, timeText] {
-        TFormMatriz matrix(m_model, dateText, timeText, this);
-        matrix.exec();
-    };
     centreOnScreen(this);
 }
 
@@ -78,7 +72,8 @@ void TFormBiblia::showBook(int book)
 
 void TFormBiblia::BMatrizClick()
 {
-    openMatrix();
+    if (openMatrix)
+        openMatrix();
     FormActivate();
 }
 

@@ -17,14 +17,12 @@ class TFormBiblia : public QDialog
     Q_OBJECT
 
 public:
-    // `dateText` and `timeText` are the main window's status bar texts, which the matrix window shows in its
-    // title. `model` must outlive the window.
-    TFormBiblia(zelvor::SearchModel& model, const QString& dateText, const QString& timeText,
-                QWidget* parent = nullptr);
+    // `model` must outlive the window.
+    explicit TFormBiblia(const zelvor::SearchModel& model, QWidget* parent = nullptr);
 
     const BibliaControls& controls() const { return m_c; }
 
-    // Opens the matrix window modally; the tests replace it to avoid a modal loop.
+    // Opens the matrix window on the selected hit (" &Matriz"); the main window hands it.
     std::function<void()> openMatrix;
 
 public slots:
@@ -38,7 +36,7 @@ private:
     void FormActivate();
     void showBook(int book);
 
-    zelvor::SearchModel& m_model;
+    const zelvor::SearchModel& m_model;
     BibliaControls m_c;
     bool m_shown = false;
 };

@@ -1,8 +1,8 @@
 #include "TFormCerrar.h"
 
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "windows/DialogPictures.h"
-#include "windows/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>

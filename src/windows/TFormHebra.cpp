@@ -2,10 +2,10 @@
 
 #include "controls/Colours.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "engine/CorpusFigures.h"
 #include "engine/Strand.h"
 #include "windows/GroupedCount.h"
-#include "windows/WindowPlacement.h"
 
 #include <algorithm>
 

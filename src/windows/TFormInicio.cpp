@@ -1,8 +1,8 @@
 #include "TFormInicio.h"
 
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPlacement.h"
 #include "windows/DialogPictures.h"
-#include "windows/WindowPlacement.h"
 
 #include <QEnterEvent>
 #include <QLabel>

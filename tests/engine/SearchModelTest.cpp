@@ -54,8 +54,8 @@ TEST_F(ModelTest, APrimarySearchFillsItsListsLineForLine)
     EXPECT_EQ(static_cast<int>(locationLines(model).size()), hits * 4);
     EXPECT_EQ(hitListLines(model)[hits - 1].substr(0, 17), termListLines(model, 1)[hits - 1].substr(0, 17));
     EXPECT_EQ(model.matrixText(0).size(), 1400u);
-    EXPECT_EQ(model.panels().hits, hits);
-    EXPECT_EQ(model.panels().direct + model.panels().reverse, hits);
+    EXPECT_EQ(model.counts().hits, hits);
+    EXPECT_EQ(model.counts().direct + model.counts().reverse, hits);
     for (int i = 0; i < hits; ++i) {
         const Hit& hit = model.primaryHits()[static_cast<size_t>(i)];
         EXPECT_EQ(model.termList(1)[static_cast<size_t>(i)], (TermRecord{i + 1, hit.reverse, hit.start, hit.skip}));
@@ -94,7 +94,7 @@ TEST_F(ModelTest, HitsTakenDuringASearchLeaveTheSameResults)
     EXPECT_EQ(whole.termList(1), model.termList(1));
     EXPECT_EQ(whole.termList(2), model.termList(2));
     EXPECT_EQ(whole.matrices(), model.matrices());
-    EXPECT_EQ(whole.panels(), model.panels());
+    EXPECT_EQ(whole.counts(), model.counts());
     EXPECT_EQ(hitListLines(whole), hitListLines(model));
     EXPECT_EQ(whole.searchRecords(), model.searchRecords());
 }
@@ -106,14 +106,13 @@ TEST_F(ModelTest, APrimarySearchFillsSlotOneHistoryAndRecord)
     EXPECT_EQ(slotLegend(slot, 1), "ABC (c-nr)");
     EXPECT_EQ(slot.form, "abc");
     EXPECT_EQ(slot.count, hits);
-    EXPECT_EQ(slot.savedDirect, model.panels().direct);
+    EXPECT_EQ(slot.savedDirect, model.counts().direct);
     EXPECT_EQ(historyLines(model),
               std::vector<std::string>{"....c-nr ABC................... Coincidencias.. " + std::to_string(hits)});
-    EXPECT_EQ(model.panels().historyCount, 1);
+    EXPECT_EQ(model.counts().historyCount, 1);
     EXPECT_EQ(searchRecordLines(model),
               std::vector<std::string>{"01SIABC                 abc                 000010220N"});
-    EXPECT_EQ(model.panels().letters, 3);
-    EXPECT_EQ(model.panels().status, RunStatus::Finished);
+    EXPECT_EQ(model.counts().letters, 3);
     EXPECT_EQ(model.rule(), SecondaryRule::MasCorta);
 }
 
@@ -136,9 +135,8 @@ TEST_F(ModelTest, APrimarySearchWithoutHitsShowsItsSettings)
     model.setStrandText("0101xyzxyz");
     const RunReport report = primary("CASA", 10000);
     EXPECT_EQ(report.found, 0);
-    EXPECT_EQ(summaryText(model.panels().summary), "CASA / Primera Coincidencia / 10000 / Completa / Normal");
-    EXPECT_TRUE(model.panels().noHits);
-    EXPECT_EQ(model.panels().letters, 0);
+    EXPECT_EQ(summaryText(model.counts().summary), "CASA / Primera Coincidencia / 10000 / Completa / Normal");
+    EXPECT_EQ(model.counts().letters, 0);
     EXPECT_TRUE(model.searchRecords().empty());
     model.setTypedTerm("ABC");
     EXPECT_FALSE(model.secondaryEnabled());
@@ -159,11 +157,11 @@ TEST_F(ModelTest, AShortSearchFormIsRejectedWithoutChangingAnything)
 TEST_F(ModelTest, TheStrandModeIsShownRecordedAndReset)
 {
     primary("ABC", 30, true);
-    EXPECT_EQ(model.panels().strandMode, StrandMode::NotJoined);
+    EXPECT_EQ(model.counts().strandMode, StrandMode::NotJoined);
     EXPECT_TRUE(model.searchRecords().at(0).notJoined);
     EXPECT_EQ(searchRecordLines(model)[0].substr(2, 2), "NO");
     primary("ABC", 30, false);
-    EXPECT_EQ(model.panels().strandMode, StrandMode::Joined);
+    EXPECT_EQ(model.counts().strandMode, StrandMode::Joined);
 }
 
 TEST_F(ModelTest, ASecondarySearchNarrowsTheMatricesAndTakesSlotTwo)
@@ -221,7 +219,6 @@ TEST_F(ModelTest, ASecondarySearchThatFindsNothingLeavesTheListAndFreesItsSlot)
     EXPECT_EQ(model.matrices(), before);
     EXPECT_EQ(model.slot(3).count, 0);
     EXPECT_TRUE(model.hitList().empty());
-    EXPECT_TRUE(model.panels().noHits);
     EXPECT_EQ(model.searchRecords().size(), 2u);
     EXPECT_TRUE(model.takeBackEnabled(2));
     secondary("ABCDE");
@@ -232,16 +229,16 @@ TEST_F(ModelTest, ASecondarySearchThatFindsNothingLeavesTheListAndFreesItsSlot)
 TEST_F(ModelTest, TakeBackOneRestoresThePrimaryResults)
 {
     primary("ABC");
-    const Panels primaryPanels = model.panels();
+    const SearchCounts primaryPanels = model.counts();
     secondary("DEFGH");
     secondary("ABCDE");
     secondary("CAB");
     model.takeBack(1);
     EXPECT_EQ(model.hitList(), model.termList(1));
     EXPECT_EQ(model.matrices(), model.savedMatrices(1));
-    EXPECT_EQ(model.panels().direct, primaryPanels.direct);
-    EXPECT_EQ(model.panels().reverse, primaryPanels.reverse);
-    EXPECT_EQ(model.panels().results, model.slot(1).count);
+    EXPECT_EQ(model.counts().direct, primaryPanels.direct);
+    EXPECT_EQ(model.counts().reverse, primaryPanels.reverse);
+    EXPECT_EQ(model.counts().results, model.slot(1).count);
     EXPECT_EQ(model.searchRecords().size(), 1u);
     EXPECT_EQ(historyLines(model).back(), ".....B-1 DEFGH  (mc -c-nr)");
     for (int k = 2; k <= kSlotCount; ++k) {
@@ -250,7 +247,7 @@ TEST_F(ModelTest, TakeBackOneRestoresThePrimaryResults)
     }
     for (int j = 1; j <= 9; ++j)
         EXPECT_FALSE(model.takeBackEnabled(j));
-    EXPECT_EQ(model.panels().letters, 3);
+    EXPECT_EQ(model.counts().letters, 3);
 }
 
 TEST_F(ModelTest, TakeBackOneKeepsThePrimaryCountsForLaterTakeBacks)
@@ -263,7 +260,7 @@ TEST_F(ModelTest, TakeBackOneKeepsThePrimaryCountsForLaterTakeBacks)
     EXPECT_EQ(model.slot(1).savedDirect, direct);
     secondary("ABCDE");
     model.takeBack(1);
-    EXPECT_EQ(model.panels().direct, *direct);
+    EXPECT_EQ(model.counts().direct, *direct);
 }
 
 TEST_F(ModelTest, TakeBackThreeReturnsToTheSecondTerm)
@@ -280,7 +277,7 @@ TEST_F(ModelTest, TakeBackThreeReturnsToTheSecondTerm)
     EXPECT_EQ(model.hitList(), secondList);
     EXPECT_EQ(model.slot(3), third);
     EXPECT_EQ(model.slot(4), TermSlot{});
-    EXPECT_EQ(model.panels().direct, third.savedDirect);
+    EXPECT_EQ(model.counts().direct, third.savedDirect);
     EXPECT_EQ(model.searchRecords().size(), 3u);
     EXPECT_TRUE(model.takeBackEnabled(2));
     EXPECT_FALSE(model.takeBackEnabled(3));

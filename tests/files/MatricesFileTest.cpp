@@ -96,10 +96,10 @@ TEST_F(MatricesFileTest, TheStrandFlagChoosesTheStrandMode)
     std::string notJoined = kPrimary;
     notJoined.replace(2, 2, "NO");
     replay(model, {notJoined});
-    EXPECT_EQ(model.panels().strandMode, StrandMode::NotJoined);
+    EXPECT_EQ(model.counts().strandMode, StrandMode::NotJoined);
     EXPECT_EQ(searchRecordLines(model)[0], notJoined);
     replay(model, {kPrimary});
-    EXPECT_EQ(model.panels().strandMode, StrandMode::Joined);
+    EXPECT_EQ(model.counts().strandMode, StrandMode::Joined);
 }
 
 TEST_F(MatricesFileTest, ADateRecordReplaysAsADateSearch)

@@ -14,6 +14,7 @@
 
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -181,7 +182,8 @@ private slots:
         QCOMPARE(window.model().matrices().size(), size_t{2});
         QCOMPARE(window.text("PContResul"), QString("2"));
         QCOMPARE(window.text("PCont2"), QString());
-        QCOMPARE(window.text("PFIn"), QString("Fin Proceso"));
+        // Typing the new term had set the status panel back to idle: so it stays.
+        QCOMPARE(window.text("PFIn"), QString("--------------------"));
         QCOMPARE(window.form().windowTitle(), caption);
         QCOMPARE(window.form().runState(), RunState::PrimaryHits);
         QVERIFY(!window.form().enProceso());
@@ -210,7 +212,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
         if (doubleClick)
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
-        QCOMPARE(window.model().selectedIndex(), 1);
+        QCOMPARE(window.form().view().indiceSeleccion, 1);
         QCOMPARE(window.openedWindows(), doubleClick ? QStringList{"FormMatriz"} : QStringList{});
         if (doubleClick)
             QVERIFY(window.entry()->hasFocus());
@@ -229,7 +231,55 @@ private slots:
             matrix.BSalirClick();
         };
         QTest::mouseClick(window.button("BMatriz"), Qt::LeftButton);
-        QCOMPARE(window.model().selectedIndex(), 1);
+        QCOMPARE(window.form().view().indiceSeleccion, 1);
+        QCOMPARE(window.hitList()->currentRow(), 1);
+    }
+
+    // The background chosen in one matrix window is the next one's, whatever closed it; the close box hands no
+    // matrix back.
+    void theMatrixWindowsBackgroundLastsForTheRun()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        QList<int> backgrounds;
+        window.onModal = [&backgrounds](QDialog& dialog) {
+            auto& matrix = static_cast<TFormMatriz&>(dialog);
+            matrix.show();
+            backgrounds << matrix.modoFondo();
+            matrix.Pc1Click();
+            matrix.BSiguienteClick();
+            matrix.reject();
+        };
+        QTest::mouseClick(window.button("BMatriz"), Qt::LeftButton);
+        QTest::mouseClick(window.button("BMatriz"), Qt::LeftButton);
+        QCOMPARE(backgrounds, (QList<int>{2, 1}));
+        QCOMPARE(window.form().view().modoFondo, 1);
+        QCOMPARE(window.form().view().indiceSeleccion, 0);
+    }
+
+    // The Bible window's " &Matriz" opens the matrix window on the selected hit, which hands its last matrix back
+    // to the hit list as the main window's own does.
+    void theBiblesMatrixWindowStartsOnTheSelectionAndHandsBack()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        window.search("CASA");
+        int started = -1;
+        window.onModal = [&started](QDialog& dialog) {
+            if (dialog.objectName() == "FormBiblia") {
+                dialog.show();
+                QTest::mouseClick(dialog.findChild<QPushButton*>("BMatriz"), Qt::LeftButton);
+                return;
+            }
+            auto& matrix = static_cast<TFormMatriz&>(dialog);
+            matrix.show();
+            started = matrix.Indice_Matriz();
+            matrix.BSiguienteClick();
+            matrix.BSalirClick();
+        };
+        QTest::mouseClick(window.find<QToolButton>("BBiblia"), Qt::LeftButton);
+        QCOMPARE(window.openedWindows(), (QStringList{"FormBiblia", "FormMatriz"}));
+        QCOMPARE(started, 0);
+        QCOMPARE(window.form().view().indiceSeleccion, 1);
         QCOMPARE(window.hitList()->currentRow(), 1);
     }
 
@@ -349,7 +399,7 @@ private slots:
         WindowDriver window(TestCorpus::smallStrand());
         window.search("CASA");
         QTest::mouseClick(window.button("BMatriz"), Qt::LeftButton);
-        QCOMPARE(window.model().selectedIndex(), 0);
+        QCOMPARE(window.form().view().indiceSeleccion, 0);
         QVERIFY(window.entry()->hasFocus());
     }
 

@@ -40,17 +40,13 @@ const std::map<QString, WindowCase>& windows()
         // The terms' markers and the red frame lie over the grid.
         {"matrix",
          {[](WindowDriver& driver) {
-              return std::make_unique<TFormMatriz>(driver.model(), "lunes, 7 de diciembre de 2026", "10:11:12");
+              return std::make_unique<TFormMatriz>(driver.model(), 0, 2, "lunes, 7 de diciembre de 2026", "10:11:12");
           },
           // The terms' counts sit at the right end of their letters' boxes.
           {"Matriz", "LRIni", "LRFin", "Panel1", "Panel2", "Pc1", "Pc2", "PCont1", "PCont2", "PCont3", "PCont4",
            "PCont5", "PCont6", "PCont7", "PCont8", "PCont9", "PCont10"}}},
         {"history", {[](WindowDriver& driver) { return std::make_unique<TFormHistoricos>(driver.model()); }, {}}},
-        {"bible",
-         {[](WindowDriver& driver) {
-              return std::make_unique<TFormBiblia>(driver.model(), "lunes, 7 de diciembre de 2026", "10:11:12");
-          },
-          {}}},
+        {"bible", {[](WindowDriver& driver) { return std::make_unique<TFormBiblia>(driver.model()); }, {}}},
         {"strand", {[](WindowDriver& driver) { return std::make_unique<TFormHebra>(driver.model().strand()); }, {}}},
         {"help", {[](WindowDriver&) { return std::make_unique<TFormAyuda>(); }, {}}},
         {"about", {[](WindowDriver&) { return std::make_unique<TFormAcercaDe>(); }, {}}},
@@ -62,8 +58,7 @@ const std::map<QString, WindowCase>& windows()
         {"statistics",
          {[](WindowDriver& driver) {
               static TrialLedger ledger(QDir::tempPath() + "/zelvor-look-ledger");
-              auto window = std::make_unique<TFormEstadistica>(driver.model(), ledger, driver.form().windowFilePath(),
-                                                               "lunes", "10:11:12");
+              auto window = std::make_unique<TFormEstadistica>(driver.model(), ledger, driver.form().programFolder());
               window->show();
               // Its notes and warnings filled: a control run too short for the family, and its readings.
               window->controls().ERepeticiones->setValue(9);

@@ -75,10 +75,10 @@ private:
         return letters;
     }
 
-    static std::unique_ptr<TFormMatriz> open(SearchModel& model, int selected = 0)
+    static std::unique_ptr<TFormMatriz> open(SearchModel& model, int selected = 0, int modoFondo = 2)
     {
-        model.setSelectedIndex(selected);
-        auto window = std::make_unique<TFormMatriz>(model, "lunes, 7 de diciembre de 2026", "10:11:12");
+        auto window =
+            std::make_unique<TFormMatriz>(model, selected, modoFondo, "lunes, 7 de diciembre de 2026", "10:11:12");
         window->openHistory = [] {};
         window->show();
         return window;
@@ -238,19 +238,33 @@ private slots:
         QVERIFY(!window->controls().BSiguiente->isEnabled());
     }
 
-    void salirHandsTheMatrixBackAndTheCloseBoxDoesNot()
+    // "&Salir" accepts the window with the matrix it ended on, for whoever opened it to take back; the close box
+    // rejects it.
+    void salirAcceptsWithTheMatrixShownAndTheCloseBoxDoesNot()
     {
         SearchModel model = searchedModel();
         auto window = open(model, 0);
         for (int i = 0; i < 4; ++i)
             window->BSiguienteClick();
         window->controls().BSalir->click();
-        QCOMPARE(model.selectedIndex(), 4);
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(window->Indice_Matriz(), 4);
 
         auto closed = open(model, 1);
         closed->BSiguienteClick();
         closed->close();
-        QCOMPARE(model.selectedIndex(), 1);
+        QVERIFY(closed->result() != QDialog::Accepted);
+    }
+
+    // The history window leaves the matrix window where it started, not on the matrix moved to.
+    void afterTheHistoryTheWindowStartsAgainWhereItOpened()
+    {
+        SearchModel model = searchedModel();
+        auto window = open(model, 2);
+        window->BSiguienteClick();
+        QCOMPARE(window->Indice_Matriz(), 3);
+        window->BHistoricoClick();
+        QCOMPARE(window->Indice_Matriz(), 2);
     }
 
     void readsTheCursorCell_data()
@@ -276,17 +290,17 @@ private slots:
         QCOMPARE(window->controls().PCelda->text(), cell);
     }
 
-    void theBackgroundChoiceLastsForTheRun()
+    // The window starts on the background it is given and tells the one chosen in it.
+    void theBackgroundIsGivenAndTold()
     {
         SearchModel model = searchedModel();
-        QCOMPARE(model.modoFondo(), 2);
-        {
-            auto window = open(model);
-            QTest::mouseClick(window->controls().Pc1, Qt::LeftButton);
-        }
-        QCOMPARE(model.modoFondo(), 1);
-        auto reopened = open(model);
-        QVERIFY(reopened->controls().Matriz->styleSheet().contains("#FFFFFF"));
+        auto window = open(model);
+        QCOMPARE(window->modoFondo(), 2);
+        QVERIFY(window->controls().Matriz->styleSheet().contains("#C0C0C0"));
+        QTest::mouseClick(window->controls().Pc1, Qt::LeftButton);
+        QCOMPARE(window->modoFondo(), 1);
+        auto white = open(model, 0, 1);
+        QVERIFY(white->controls().Matriz->styleSheet().contains("#FFFFFF"));
     }
 
     void historyShowsEveryTermWithItsRecords()

@@ -32,6 +32,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using zelvor::SearchModel;
 
@@ -83,12 +84,8 @@ public:
     explicit StatsWindow(SearchModel& model, const QString& folder = {})
         : m_model(model), m_path(folder.isEmpty() ? m_folder.path() : folder), m_ledger(m_path + "/ledger")
     {
-        window = std::make_unique<TFormEstadistica>(m_model, m_ledger, m_path, "lunes", "10:11:12");
-        window->showModal = [this](QDialog& dialog) {
-            opened << dialog.objectName();
-            if (onModal)
-                onModal(dialog);
-        };
+        window = std::make_unique<TFormEstadistica>(m_model, m_ledger, m_path);
+        window->openMatrix = [this](int start) { openedMatrices << start; };
         window->showError = [this](const QString& text) { errors << text; };
         window->show();
     }
@@ -121,9 +118,8 @@ public:
     }
 
     std::unique_ptr<TFormEstadistica> window;
-    QStringList opened;
+    QList<int> openedMatrices; // where the matrix window was asked to start
     QStringList errors;
-    std::function<void(QDialog&)> onModal;
 
 private:
     SearchModel& m_model;
@@ -300,18 +296,10 @@ private slots:
             QVERIFY2(textOrderDiffers, "the fixture does not tell numbers from texts");
     }
 
-    void aDoubleClickOpensTheMatrixWindowOnThatMatrix_data()
+    // A double click asks for the matrix window on the row's matrix, whatever the table's order, and records the
+    // matrix as a trial; the table stays as it was.
+    void aDoubleClickAsksForTheMatrixWindowOnThatMatrix()
     {
-        QTest::addColumn<bool>("salir");
-        QTest::newRow("left by Salir") << true;
-        QTest::newRow("left by the close box") << false;
-    }
-
-    // The matrix window starts on the row's matrix; "&Salir" hands back the matrix it ended on, the close box
-    // nothing. The table stays as it was.
-    void aDoubleClickOpensTheMatrixWindowOnThatMatrix()
-    {
-        QFETCH(bool, salir);
         SearchModel model = zelvor::fixtures::searchedModel({"DEFGH", "ABCDE"});
         StatsWindow stats(model);
         QVERIFY(stats.waitForScores());
@@ -320,37 +308,84 @@ private slots:
         const int row = 3;
         const int list = stats.window->matrixOnRow(row);
         QVERIFY(list > 0);
-        QString scoreInTable = shown(table, row, MatrixTableModel::Score);
-        QString scoreInWindow;
+        const QRect cell = table->visualRect(table->model()->index(row, MatrixTableModel::Location));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(stats.openedMatrices, QList<int>{list});
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(MatrixTableModel::Hit));
+        QCOMPARE(table->selectionModel()->selectedRows().front().row(), row);
+        int matrixTrials = 0;
+        for (const zelvor::LedgerEntry& entry : stats.ledgerEntries().entries)
+            matrixTrials += entry.kind == zelvor::TrialKind::Matriz ? 1 : 0;
+        QCOMPARE(matrixTrials, 1);
+    }
+
+    void fromTheMainWindowTheMatrixWindowHandsItsMatrixBack_data()
+    {
+        QTest::addColumn<bool>("salir");
+        QTest::newRow("left by Salir") << true;
+        QTest::newRow("left by the close box") << false;
+    }
+
+    // Opened from the statistics window, the matrix window starts on the row's matrix, shows its score, and
+    // "&Salir" hands the matrix it ended on back to the main window's hit list, the close box nothing. The row
+    // opened and the window showing it are one trial; the next matrix, shown there, is another.
+    void fromTheMainWindowTheMatrixWindowHandsItsMatrixBack()
+    {
+        QFETCH(bool, salir);
+        WindowDriver driver(QByteArray::fromStdString(zelvor::fixtures::randomStrand(200, 7, "abcdefgh")));
+        driver.choose("ComboDistancia", zelvor::distanceIndex(30));
+        driver.search("ABC");
+        driver.search("DEFGH", "BAceptar2");
+        driver.search("ABCDE", "BAceptar2");
+        int list = -1;
         int shownMatrix = -1;
-        stats.onModal = [&](QDialog& dialog) {
+        QString scoreInTable;
+        QString scoreInWindow;
+        driver.onModal = [&](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TFormEstadistica*>(&dialog)) {
+                statistics->show();
+                QVERIFY(QTest::qWaitFor([&] { return !statistics->isScoring(); }, kWait));
+                QTableView* table = statistics->controls().TMatrices;
+                const int row = 3;
+                list = statistics->matrixOnRow(row);
+                scoreInTable = shown(table, row, MatrixTableModel::Score);
+                const QRect cell = table->visualRect(table->model()->index(row, MatrixTableModel::Location));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
             auto& matrix = static_cast<TFormMatriz&>(dialog);
-            QCOMPARE(model.selectedIndex(), list);
             matrix.show();
             shownMatrix = matrix.Indice_Matriz();
             scoreInWindow = matrix.scoreBox()->text();
-            matrix.BSiguienteClick(); // the window's own moves do not change the table
+            matrix.BSiguienteClick();
             if (salir)
                 matrix.BSalirClick();
             else
                 matrix.reject();
         };
-        const QRect cell = table->visualRect(table->model()->index(row, MatrixTableModel::Location));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(stats.opened, QStringList{"FormMatriz"});
+        QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), (QStringList{"FormEstadistica", "FormMatriz"}));
+        QVERIFY(list > 0);
         QCOMPARE(shownMatrix, list);
         QCOMPARE(scoreInWindow, "Puntuación " + scoreInTable);
-        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(MatrixTableModel::Hit));
-        QCOMPARE(table->selectionModel()->selectedRows().front().row(), row);
-        QCOMPARE(model.selectedIndex(), salir ? list + 1 : 0);
+        QCOMPARE(driver.form().view().indiceSeleccion, salir ? list + 1 : 0);
+        if (salir)
+            QCOMPARE(driver.hitList()->currentRow(), list + 1);
 
-        // The row opened and the window showing it are one trial; the next matrix, shown there, is another.
-        const zelvor::LedgerCheck ledger = stats.ledgerEntries();
-        int matrixTrials = 0;
-        for (const zelvor::LedgerEntry& entry : ledger.entries)
-            matrixTrials += entry.kind == zelvor::TrialKind::Matriz ? 1 : 0;
-        QCOMPARE(matrixTrials, 2);
+        TrialLedger& ledger = driver.form().windows().ledger();
+        ledger.waitForIdle();
+        const QString file = WindowDriver::ledgerFolder() + "/" +
+                             QString::fromStdString(zelvor::resultsStrandDigest(driver.model())) + ".jsonl";
+        std::set<long long> judged;
+        for (const zelvor::LedgerEntry& entry : zelvor::readLedger(QFile::encodeName(file).toStdString()).entries) {
+            if (entry.kind == zelvor::TrialKind::Matriz && entry.matrix)
+                judged.insert(*entry.matrix);
+        }
+        const zelvor::MatrixList& matrices = driver.model().matrices();
+        for (int shown : {list, list + 1})
+            QVERIFY(judged.count(matrices[static_cast<size_t>(shown)] + 1));
     }
 
     void withoutSecondaryTermsThereIsNoScore()

@@ -2,7 +2,6 @@
 #include "controls/Cp1252Text.h"
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
-#include "matrixview/TFormMatriz.h"
 #include "tests/support/TestStrands.h"
 
 #include <QApplication>
@@ -36,7 +35,7 @@ private:
 
     static std::unique_ptr<TFormBiblia> open(SearchModel& model)
     {
-        auto window = std::make_unique<TFormBiblia>(model, "lunes, 7 de diciembre de 2026", "10:11:12");
+        auto window = std::make_unique<TFormBiblia>(model);
         window->openMatrix = [] {};
         window->show();
         return window;
@@ -249,25 +248,6 @@ private slots:
         QCOMPARE(text(*window, "PBusqueda"), "bcd");
         QCOMPARE(text(*window, "PMatriz"), QString::number(static_cast<int>(model->matrices().size())));
         QCOMPARE(lines(window->controls().MBusca_Libro2), Cp1252Text::toQt(zelvor::locationLines(*model)));
-    }
-
-    void theMatrixButtonOpensTheMatrixWindowModally()
-    {
-        auto model = modelOverLetters();
-        search(*model, "ABC");
-        TFormBiblia window(*model, "lunes, 7 de diciembre de 2026", "10:11:12");
-        window.show();
-        QString opened;
-        QTimer::singleShot(0, [&opened] {
-            if (auto* matrix = qobject_cast<TFormMatriz*>(QApplication::activeModalWidget())) {
-                opened = matrix->windowTitle();
-                matrix->reject();
-            }
-        });
-        QTest::mouseClick(window.controls().BMatriz, Qt::LeftButton);
-        QVERIFY(opened.startsWith(" Zelvor.     Matriz de Coincidencias. "));
-        QVERIFY(opened.endsWith("lunes, 7 de diciembre de 2026     10:11:12"));
-        expectGenesisAlone(window);
     }
 
     void salirClosesTheWindow()
