@@ -1,0 +1,64 @@
+// A window with a Spanish and a Hebrew label, to see that Qt for Windows shows text under Wine.
+//
+// smoke-window [--grab FILE.png] [--quit-after MS]: with --grab the window writes what it shows to FILE.png a
+// moment after it appears (Qt's own grab, independent of the X server); with --quit-after it closes by itself.
+// The file path comes in through the wide command line, so an accented path works.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+QWidget* makeWindow()
+{
+    auto* window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Zelvor: prueba de Qt para Windows"));
+    auto* layout = new QVBoxLayout(window);
+    auto* spanish = new QLabel(QStringLiteral("Búsqueda de términos: ñandú, acentuación, ¿Qué? ¡Sí! Moisés Aarón"));
+    auto* hebrew = new QLabel(QStringLiteral("בְּרֵאשִׁית בָּרָא אֱלֹהִים — משה אהרן"));
+    for (QLabel* label : {spanish, hebrew}) {
+        QFont font = label->font();
+        font.setPointSize(16);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
+    hebrew->setLayoutDirection(Qt::RightToLeft);
+    window->resize(760, 160);
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption grabOption(QStringLiteral("grab"), QStringLiteral("PNG file of the window"),
+                                  QStringLiteral("file"));
+    QCommandLineOption quitOption(QStringLiteral("quit-after"), QStringLiteral("milliseconds until it closes"),
+                                  QStringLiteral("ms"));
+    parser.addOptions({grabOption, quitOption});
+    parser.process(app);
+
+    QWidget* window = makeWindow();
+    window->move(40, 40);
+    window->show();
+
+    if (parser.isSet(grabOption)) {
+        const QString file = parser.value(grabOption);
+        QTimer::singleShot(1500, window, [window, file] {
+            if (!window->grab().save(file, "PNG"))
+                qWarning("could not write %s", qPrintable(file));
+        });
+    }
+    if (parser.isSet(quitOption))
+        QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
+    const int status = app.exec();
+    delete window;
+    return status;
+}
