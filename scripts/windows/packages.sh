@@ -11,9 +11,10 @@ packages=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils googlet
 if [ "${1:-}" != --cli ]; then
     # Qt for Windows is built with the host tools of Debian's own Qt 6.4; the Spanish catalogues are Debian's
     # (.qm files are the same on every system). Xvfb, xwd and ImageMagick show and photograph windows under Wine;
-    # DejaVu has the Hebrew letters; NSIS builds the installer.
+    # fonts-wine has Wine's Tahoma and MS Sans Serif, the fonts Windows programs ask for first; DejaVu has the
+    # Hebrew letters; NSIS builds the installer.
     packages+=(perl qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-translations-l10n xvfb xauth
-               x11-apps imagemagick fonts-dejavu-core nsis)
+               x11-apps imagemagick fonts-wine fonts-dejavu-core nsis)
 fi
 
 missing=()
@@ -21,10 +22,12 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 export DEBIAN_FRONTEND=noninteractive
+# Other developers' apt-get may hold dpkg's lock for a while: wait for it instead of failing.
+apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 if [ ${#missing[@]} -gt 0 ]; then
     log "Installing: ${missing[*]}"
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt_get update -q
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # Sources: a deb-src entry for this machine's suite, unless one exists already.
@@ -48,5 +51,5 @@ Suites: $suite $suite-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-    apt-get update -q
+    apt_get update -q
 fi
