@@ -4,8 +4,9 @@
 # Reads the imports of every .exe and .dll in FOLDER (objdump) and copies each named DLL found in the Windows Qt,
 # the third-party libraries of the cache or MinGW's runtime (libstdc++-6, libgcc_s_seh-1, libwinpthread-1) into
 # FOLDER, then does the same for the copies, until nothing is missing. DLLs of Windows itself are not found and so
-# not copied. With --qt it first adds the Qt plugins a Widgets program loads at run time (the Windows platform,
-# the native style, the image formats and the SVG icon engine where they were built) and Qt's Spanish catalogue.
+# not copied. With --qt it first adds the Qt plugins a Widgets program loads at run time (the Windows platform, the
+# minimal platform that tests run on, the native style, the image formats and the SVG icon engine where they were
+# built) and Qt's Spanish catalogue.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
@@ -21,8 +22,8 @@ search=("$ZELVOR_WINDOWS_QT/bin" "$ZELVOR_WINDOWS_DEPS/bin" /usr/lib/gcc/$ZELVOR
         /usr/$ZELVOR_MINGW_TRIPLE/lib)
 
 if $with_qt; then
-    for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qsvg imageformats/qgif \
-                  imageformats/qico imageformats/qjpeg iconengines/qsvgicon; do
+    for plugin in platforms/qwindows platforms/qminimal styles/qwindowsvistastyle imageformats/qsvg \
+                  imageformats/qgif imageformats/qico iconengines/qsvgicon; do
         if [ -f "$ZELVOR_WINDOWS_QT/plugins/$plugin.dll" ]; then
             mkdir -p "$folder/$(dirname "$plugin")"
             cp -u "$ZELVOR_WINDOWS_QT/plugins/$plugin.dll" "$folder/$plugin.dll"

@@ -65,7 +65,8 @@ host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 
 # Host tools from Debian's Qt; Qt's bundled libraries (Windows has none of its own); what Zelvor does not use
 # off, to save build time: network, SQL, D-Bus, XML, Vulkan, JPEG, the FreeType font engine (Windows draws text
-# with GDI/DirectWrite) and the second, Direct2D platform plugin. Debian's sources leave out src/3rdparty/wintab,
+# with GDI/DirectWrite; without FreeType there is no offscreen platform, and tests run on the minimal one, which
+# uses the system's fonts) and the second, Direct2D platform plugin. Debian's sources leave out src/3rdparty/wintab,
 # so tablet events go; OpenGL stays on, since the Windows platform plugin of 6.4 does not build without it.
 build_base() {
     local base_source

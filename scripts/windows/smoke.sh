@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of Qt for Windows under Wine: builds scripts/windows/smoke against the Qt in the cache folder, puts
-# the DLLs beside it (deploy.sh) in build/windows/smoke/bin, runs the Qt Test program offscreen and shows the
-# window on an Xvfb display. Leaves two pictures in build/windows/smoke: window-grab.png (Qt's own grab of the
+# the DLLs beside it (deploy.sh) in build/windows/smoke/bin, runs the Qt Test program on Qt's minimal platform and
+# shows the window on an Xvfb display. Leaves two pictures in build/windows/smoke: window-grab.png (Qt's own grab of the
 # window) and screen.png (the X screen with Wine's window on it, as a user would see it). Needs qt.sh first.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -18,8 +18,11 @@ cp "$out/build/smoke-window.exe" "$out/build/smoke-test.exe" "$bin/"
 bash "$ZELVOR_WINDOWS_SCRIPTS/deploy.sh" --qt "$bin"
 log "Beside the programs: $(cd "$bin" && find . -name '*.dll' | sort | tr '\n' ' ')"
 
-log "Qt Test under Wine (offscreen)"
-QT_QPA_PLATFORM=offscreen "$ZELVOR_WINDOWS_SCRIPTS/wine.sh" "$bin/smoke-test.exe"
+# Qt 6.4 builds its offscreen platform for Windows only with the FreeType font engine, and then it looks for fonts
+# only in Qt's own lib/fonts (or QT_QPA_FONTDIR); the minimal platform uses the system's fonts and needs no
+# display, so tests run on it.
+log "Qt Test under Wine (minimal platform)"
+QT_QPA_PLATFORM=minimal "$ZELVOR_WINDOWS_SCRIPTS/wine.sh" "$bin/smoke-test.exe"
 
 log "The window under Wine on Xvfb"
 display=:${ZELVOR_SMOKE_DISPLAY:-91}

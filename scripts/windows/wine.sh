@@ -3,8 +3,8 @@
 #
 # The prefix lives in the cache folder and is made on first use, without the Mono and Gecko installers (nothing
 # here needs .NET or a browser engine). Wine's own messages are silenced unless WINEDEBUG is set. The program's
-# exit code is passed on. Without DISPLAY, programs that open windows need QT_QPA_PLATFORM=offscreen (tests) or
-# an Xvfb (see smoke.sh).
+# exit code is passed on. Without DISPLAY, programs that open windows need QT_QPA_PLATFORM=minimal (tests) or an
+# Xvfb (see smoke.sh).
 set -euo pipefail
 export ZELVOR_WINDOWS_CACHE=${ZELVOR_WINDOWS_CACHE:-/var/cache/zelvor-windows}
 export WINEPREFIX=${WINEPREFIX:-$ZELVOR_WINDOWS_CACHE/wine}
