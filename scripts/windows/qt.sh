@@ -9,7 +9,7 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
-# fetch_source PACKAGE VERSION: Debian's source of PACKAGE=VERSION unpacked (patches applied) under the cache;
+# fetch_source PACKAGE VERSION: Debian's source of PACKAGE=VERSION unpacked (with Debian's patches) under the cache;
 # prints its folder.
 fetch_source() {
     local package=$1 version=$2 upstream
@@ -27,6 +27,21 @@ fetch_source() {
         stamp_write "source-$package" "$version"
     fi
     printf '%s\n' "$folder"
+}
+
+# apply_patches PACKAGE FOLDER: applies scripts/windows/patches/PACKAGE/*.patch to the unpacked source, each once
+# (a patch already in place is recognised and left), so that only the files they touch change and get rebuilt.
+# Prints a checksum of the patches, which goes into the module's build key.
+apply_patches() {
+    local package=$1 folder=$2 patch
+    for patch in "$ZELVOR_WINDOWS_SCRIPTS/patches/$package"/*.patch; do
+        [ -f "$patch" ] || continue
+        if ! patch -d "$folder" -p1 -R -f -s --dry-run <"$patch" >/dev/null 2>&1; then
+            log "Patching $package: $(basename "$patch")" >&2
+            patch -d "$folder" -p1 -N -s <"$patch" >&2 || die "$(basename "$patch") does not apply to $folder"
+        fi
+    done
+    cat "$ZELVOR_WINDOWS_SCRIPTS/patches/$package"/*.patch 2>/dev/null | sha256sum | cut -c1-16
 }
 
 # build_module NAME SOURCE VERSION CMAKE-OPTIONS...: configures, builds and installs one Qt module into the
@@ -67,11 +82,13 @@ host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 # off, to save build time: network, SQL, D-Bus, XML, Vulkan, JPEG, the FreeType font engine (Windows draws text
 # with GDI/DirectWrite; without FreeType there is no offscreen platform, and tests run on the minimal one, which
 # uses the system's fonts) and the second, Direct2D platform plugin. Debian's sources leave out src/3rdparty/wintab,
-# so tablet events go; OpenGL stays on, since the Windows platform plugin of 6.4 does not build without it.
+# so tablet events go; OpenGL stays on, since the Windows platform plugin of 6.4 does not build without it. Without
+# Direct2D that plugin needs a patch to link (patches/qt6-base).
 build_base() {
-    local base_source
+    local base_source patches
     base_source=$(fetch_source qt6-base "$base_version")
-    build_module base "$base_source" "$base_version" \
+    patches=$(apply_patches qt6-base "$base_source")
+    build_module base "$base_source" "$base_version patches:$patches" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \

@@ -12,6 +12,18 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEARCH=win64
 
+# Wine keeps the caller's QT_* variables from Windows programs (they are meant for the build machine's Qt) unless
+# they come as WINEQT_*: those given to this script are passed on that way, so that QT_QPA_PLATFORM=minimal (or a
+# CTest ENVIRONMENT) reaches the program.
+# Qt on Windows sends its messages (and Qt Test its results) to the debugger unless the program has a console
+# window, which it has not under Wine: they go to stderr instead.
+export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
+for name in $(compgen -e); do
+    case $name in
+    QT_*) export "WINE$name=${!name}" ;;
+    esac
+done
+
 if command -v wine >/dev/null; then
     wine=wine
 elif [ -x /usr/lib/wine/wine64 ]; then
