@@ -83,7 +83,7 @@ host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 # with GDI/DirectWrite; without FreeType there is no offscreen platform, and tests run on the minimal one, which
 # uses the system's fonts) and the second, Direct2D platform plugin. Debian's sources leave out src/3rdparty/wintab,
 # so tablet events go; OpenGL stays on, since the Windows platform plugin of 6.4 does not build without it. Without
-# Direct2D that plugin needs a patch to link (patches/qt6-base).
+# Direct2D, that plugin and PrintSupport need a patch each to link (patches/qt6-base).
 build_base() {
     local base_source patches
     base_source=$(fetch_source qt6-base "$base_version")

@@ -9,9 +9,10 @@ set -euo pipefail
 out="$ZELVOR_ROOT/build/windows/smoke"
 bin="$out/bin"
 log "Building the smoke test for Windows"
-cmake_windows "$ZELVOR_WINDOWS_SCRIPTS/smoke" "$out/build" -DCMAKE_BUILD_TYPE=Release >"$out.configure.log" 2>&1 ||
-    { tail -n 30 "$out.configure.log" >&2; die "configuring the smoke test failed"; }
-cmake --build "$out/build" >"$out.build.log" 2>&1 || { tail -n 30 "$out.build.log" >&2; die "building it failed"; }
+mkdir -p "$out"
+cmake_windows "$ZELVOR_WINDOWS_SCRIPTS/smoke" "$out/build" -DCMAKE_BUILD_TYPE=Release >"$out/configure.log" 2>&1 ||
+    { tail -n 30 "$out/configure.log" >&2; die "configuring the smoke test failed"; }
+cmake --build "$out/build" >"$out/build.log" 2>&1 || { tail -n 30 "$out/build.log" >&2; die "building it failed"; }
 rm -rf "$bin"
 mkdir -p "$bin"
 cp "$out/build/smoke-window.exe" "$out/build/smoke-test.exe" "$bin/"
@@ -42,4 +43,8 @@ done
 sleep 1
 DISPLAY=$display xwd -root -silent | convert xwd:- "$out/screen.png"
 wait "$window" || die "smoke-window.exe ended with an error"
+# Wine's own processes (the desktop window) end a moment after the program; the display stays until they have.
+wineserver=/usr/lib/wine/wineserver64
+command -v wineserver >/dev/null && wineserver=wineserver
+WINEPREFIX="$ZELVOR_WINDOWS_CACHE/wine" timeout 30 "$wineserver" -w || true
 log "Pictures: $out/window-grab.png $out/screen.png"
