@@ -21,8 +21,8 @@ fetch_source() {
         mkdir -p "$ZELVOR_WINDOWS_SOURCES"
         rm -rf "$folder"
         (cd "$ZELVOR_WINDOWS_SOURCES" && apt-get source -q --only-source "$package=$version" >&2) ||
-            die "apt-get source $package=$version failed: the Debian mirror this machine reaches does not serve" \
-                "that source (see the messages above)"
+            die "apt-get source $package=$version failed (apt-get's messages above say why: a 404 means the mirror" \
+                "does not serve that source)"
         [ -d "$folder" ] || die "apt-get source $package=$version did not make $folder"
         stamp_write "source-$package" "$version"
     fi
