@@ -12,12 +12,12 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEARCH=win64
 
-# Wine keeps the caller's QT_* variables from Windows programs (they are meant for the build machine's Qt) unless
-# they come as WINEQT_*: those given to this script are passed on that way, so that QT_QPA_PLATFORM=minimal (or a
-# CTest ENVIRONMENT) reaches the program.
 # Qt on Windows sends its messages (and Qt Test its results) to the debugger unless the program has a console
 # window, which it has not under Wine: they go to stderr instead.
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
+# Wine keeps the caller's QT_* variables from Windows programs (they are meant for the build machine's Qt) unless
+# they come as WINEQT_*: those given to this script are passed on that way, so that QT_QPA_PLATFORM=minimal (or a
+# CTest ENVIRONMENT) reaches the program.
 for name in $(compgen -e); do
     case $name in
     QT_*) export "WINE$name=${!name}" ;;
@@ -33,12 +33,19 @@ else
     exit 127
 fi
 
+# The prefix is made once, even when tests start several programs at the same time.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    "$wine" wineboot --init >/dev/null 2>&1 || true
-    wineserver=/usr/lib/wine/wineserver64
-    command -v wineserver >/dev/null && wineserver=wineserver
-    "$wineserver" -w || true
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    exec 9>"$WINEPREFIX.lock"
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        mkdir -p "$WINEPREFIX"
+        "$wine" wineboot --init >/dev/null 2>&1 || true
+        wineserver=/usr/lib/wine/wineserver64
+        command -v wineserver >/dev/null && wineserver=wineserver
+        "$wineserver" -w || true
+    fi
+    exec 9>&-
 fi
 
 exec "$wine" "$@"
