@@ -32,6 +32,27 @@ stamp_write() { mkdir -p "$ZELVOR_WINDOWS_STAMPS" && printf '%s' "$2" >"$ZELVOR_
 # for Windows are those of the host tools.
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 
+# fetch_source PACKAGE [VERSION]: Debian's source of PACKAGE=VERSION (by default the newest apt knows of)
+# unpacked, with Debian's patches, under the cache, unless it is there already; prints its folder.
+fetch_source() {
+    local package=$1 version=${2:-}
+    [ -n "$version" ] || version=$(apt-cache showsrc "$package" | awk '/^Version:/ {print $2}' | sort -V | tail -n 1)
+    [ -n "$version" ] || die "no source of $package known to apt (is there a deb-src entry?)"
+    local upstream=${version%-*}
+    local folder="$ZELVOR_WINDOWS_SOURCES/$package-${upstream#*:}"
+    if ! stamp_done "source-$package" "$version" || [ ! -d "$folder" ]; then
+        log "Fetching the source of $package $version" >&2
+        mkdir -p "$ZELVOR_WINDOWS_SOURCES"
+        rm -rf "$folder"
+        (cd "$ZELVOR_WINDOWS_SOURCES" && apt-get source -q --only-source "$package=$version" >&2) ||
+            die "apt-get source $package=$version failed (apt-get's messages above say why: a 404 means the mirror" \
+                "does not serve that source)"
+        [ -d "$folder" ] || die "apt-get source $package=$version did not make $folder"
+        stamp_write "source-$package" "$version"
+    fi
+    printf '%s\n' "$folder"
+}
+
 # cmake_windows SOURCE BUILD ARGS...: configures SOURCE for Windows in BUILD with the toolchain and the cache's
 # prefixes.
 cmake_windows() {

@@ -9,26 +9,6 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
-# fetch_source PACKAGE VERSION: Debian's source of PACKAGE=VERSION unpacked (with Debian's patches) under the cache;
-# prints its folder.
-fetch_source() {
-    local package=$1 version=$2 upstream
-    upstream=${version%-*}
-    upstream=${upstream#*:}
-    local folder="$ZELVOR_WINDOWS_SOURCES/$package-$upstream"
-    if ! stamp_done "source-$package" "$version" || [ ! -d "$folder" ]; then
-        log "Fetching the source of $package $version" >&2
-        mkdir -p "$ZELVOR_WINDOWS_SOURCES"
-        rm -rf "$folder"
-        (cd "$ZELVOR_WINDOWS_SOURCES" && apt-get source -q --only-source "$package=$version" >&2) ||
-            die "apt-get source $package=$version failed (apt-get's messages above say why: a 404 means the mirror" \
-                "does not serve that source)"
-        [ -d "$folder" ] || die "apt-get source $package=$version did not make $folder"
-        stamp_write "source-$package" "$version"
-    fi
-    printf '%s\n' "$folder"
-}
-
 # apply_patches PACKAGE FOLDER: applies scripts/windows/patches/PACKAGE/*.patch to the unpacked source, each once
 # (a patch already in place is recognised and left), so that only the files they touch change and get rebuilt.
 # Prints a checksum of the patches, which goes into the module's build key.

@@ -30,24 +30,6 @@ build_library() {
     stamp_write "deps-$name" "$key"
 }
 
-# fetch_source PACKAGE: the current Debian source of PACKAGE, unpacked under the cache; prints its folder.
-fetch_source() {
-    local package=$1 version
-    version=$(apt-cache showsrc "$package" | awk '/^Version:/ {print $2}' | sort -V | tail -n 1)
-    [ -n "$version" ] || die "no source of $package known to apt (is there a deb-src entry?)"
-    local upstream=${version%-*}
-    local folder="$ZELVOR_WINDOWS_SOURCES/$package-${upstream#*:}"
-    if ! stamp_done "source-$package" "$version" || [ ! -d "$folder" ]; then
-        log "Fetching the source of $package $version" >&2
-        mkdir -p "$ZELVOR_WINDOWS_SOURCES"
-        rm -rf "$folder"
-        (cd "$ZELVOR_WINDOWS_SOURCES" && apt-get source -q --only-source "$package=$version" >&2)
-        [ -d "$folder" ] || die "apt-get source $package=$version did not make $folder"
-        stamp_write "source-$package" "$version"
-    fi
-    printf '%s\n' "$folder"
-}
-
 build_library googletest /usr/src/googletest "$(dpkg-query -W -f='${Version}' googletest)" -DBUILD_GMOCK=ON \
     -DINSTALL_GTEST=ON
 
