@@ -47,7 +47,9 @@ QWidget* makeWindow()
         font.setPointSize(16);
         label->setFont(font);
         layout->addWidget(label);
-        qInfo("label %d drawn with: %s", int(i + 1), qPrintable(fontsDrawing(label).join(", ")));
+        // On the minimal platform QRawFont::familyName() read a null pointer here (Qt 6.4 under Wine).
+        if (QGuiApplication::platformName() == QLatin1String("windows"))
+            qInfo("label %d drawn with: %s", int(i + 1), qPrintable(fontsDrawing(label).join(", ")));
     }
     hebrew->setLayoutDirection(Qt::RightToLeft);
     window->resize(760, 160);
