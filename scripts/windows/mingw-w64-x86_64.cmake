@@ -31,8 +31,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and tools built for Windows run under Wine (see scripts/windows/wine.sh).
+# Tests and tools built for Windows run under Wine (see scripts/windows/wine.sh); the DLLs they need must lie
+# beside them (scripts/windows/deploy.sh).
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine.sh")
-
-# The C++ runtime DLLs every program needs beside it (copied by the packaging step).
-set(ZELVOR_MINGW_RUNTIME_DIRS /usr/lib/gcc/${ZELVOR_MINGW_TRIPLE}/12-posix /usr/${ZELVOR_MINGW_TRIPLE}/lib)
