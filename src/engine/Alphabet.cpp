@@ -1,5 +1,7 @@
 #include "Alphabet.h"
 
+#include "engine/Cp1252.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -32,6 +34,26 @@ int Alphabet::indexOfCharacter(std::string_view utf8) const
 bool Alphabet::hasVowels() const
 {
     return std::any_of(m_letters.begin(), m_letters.end(), [](const Letter& letter) { return letter.vowel; });
+}
+
+std::string Alphabet::glyphsOfBytes(std::string_view bytes) const
+{
+    std::string shown;
+    for (char byte : bytes) {
+        const int letter = indexOfByte(byte);
+        shown += letter >= 0 ? at(letter).glyph : cp1252ToUtf8(std::string_view(&byte, 1));
+    }
+    return shown;
+}
+
+std::string Alphabet::glyphsOfKeys(std::string_view keys) const
+{
+    std::string shown;
+    for (char key : keys) {
+        const int letter = indexOfKey(key);
+        shown += letter >= 0 ? at(letter).glyph : cp1252ToUtf8(std::string_view(&key, 1));
+    }
+    return shown;
 }
 
 } // namespace zelvor

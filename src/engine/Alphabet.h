@@ -50,6 +50,12 @@ public:
     // Whether any letter is a vowel ("Sin Voc." has a meaning).
     bool hasVowels() const;
 
+    // The glyphs (UTF-8) of strand bytes, as a person reads them; a byte that is no letter's is read as
+    // Windows-1252.
+    std::string glyphsOfBytes(std::string_view bytes) const;
+    // The glyphs of entry keys (a term as typed); a key that is no letter's is read as Windows-1252.
+    std::string glyphsOfKeys(std::string_view keys) const;
+
     bool operator==(const Alphabet& other) const { return m_letters == other.m_letters; }
 
 private:

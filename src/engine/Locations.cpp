@@ -42,6 +42,13 @@ std::optional<VerseLocation> locationEndingAt(const Strand& strand, int position
 
 std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter)
 {
+    if (const Text* text = strand.source()) {
+        const int verse = strand.verseAt(position);
+        if (verse < 0)
+            return std::nullopt;
+        const TextVerse& found = text->verses[static_cast<size_t>(verse)];
+        return VerseLocation{found.book, found.chapter, found.verse};
+    }
     return locationEndingAt(strand, position, strand.digitAtOrBefore(firstLetter ? position - 1 : position));
 }
 
@@ -50,7 +57,11 @@ std::string locationText(const Strand& strand, int position, bool firstLetter)
     const std::optional<VerseLocation> location = locateLetter(strand, position, firstLetter);
     if (!location)
         return kNoLocation;
-    return bookLocationName(location->book) + twoDigits(location->chapter) + twoDigits(location->verse);
+    const std::string book = strand.bookLocationName(location->book);
+    // The corpus file's four marker digits; a text's chapter and verse, which may pass 99 (a psalm's 176 verses).
+    if (!strand.source())
+        return book + twoDigits(location->chapter) + twoDigits(location->verse);
+    return book + std::to_string(location->chapter) + ":" + std::to_string(location->verse);
 }
 
 void Busca_Libro(std::vector<std::string>& locations, const Strand& strand, int hitNumber, int start, int skip,

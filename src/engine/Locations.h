@@ -9,8 +9,8 @@
 
 namespace zelvor {
 
-// Where a letter of the strand lies: the book (0..4, Génesis to Deuteronomio) and the chapter and verse of the
-// marker before it.
+// Where a letter of the strand lies: the book (Strand::bookAt: 0..4, Génesis to Deuteronomio, for the corpus file)
+// and the chapter and verse (of the marker before it in the corpus file, of its verse in a text).
 struct VerseLocation
 {
     int book = 0;
@@ -19,12 +19,12 @@ struct VerseLocation
     bool operator==(const VerseLocation&) const = default;
 };
 
-// Locates the letter at position q (1..N): the book that holds q, and the chapter and verse of the nearest
-// four-digit marker at or before it. `firstLetter` starts the backward scan for a digit at q - 1 (the first
-// letter of a term), otherwise at q itself. Nothing when the scan finds no digit, or when the four characters
-// that end at the digit found are not all digits (a marker cut short by the strand's start, or a stray digit).
-// Finds the digit through the strand's digit index (Strand::digitAtOrBefore), so a letter far from any marker
-// costs no more than one near one.
+// Locates the letter at position q (1..N). In a text: its verse, from the verse index. In the corpus file: the book
+// that holds q, and the chapter and verse of the nearest four-digit marker at or before it. `firstLetter` starts the
+// backward scan for a digit at q - 1 (the first letter of a term), otherwise at q itself. Nothing when the scan finds
+// no digit, or when the four characters that end at the digit found are not all digits (a marker cut short by the
+// strand's start, or a stray digit). Finds the digit through the strand's digit index (Strand::digitAtOrBefore), so a
+// letter far from any marker costs no more than one near one.
 std::optional<VerseLocation> locateLetter(const Strand& strand, int position, bool firstLetter);
 
 // The location of the letter at `position` whose nearest digit before it is at `lastDigit` (0: none): the verse
@@ -35,8 +35,9 @@ std::optional<VerseLocation> locationEndingAt(const Strand& strand, int position
 // with; it costs the distance to the nearest digit.
 std::optional<VerseLocation> locateLetterReference(const Strand& strand, int position, bool firstLetter);
 
-// The location text of the letter at position q: the 16-character book name and the four marker digits, or
-// "--------------- ----" when locateLetter finds nothing. `firstLetter` as for locateLetter.
+// The location text of the letter at position q: the 16-character book name and the four marker digits (in a text,
+// chapter and verse as "12:3"), or "--------------- ----" when locateLetter finds nothing. `firstLetter` as for
+// locateLetter.
 std::string locationText(const Strand& strand, int position, bool firstLetter);
 
 // `Busca_Libro`: appends, for the hit number `hitNumber` with start p and skip d of `term` (the term as searched

@@ -61,8 +61,26 @@ void SearchModel::setStrandText(std::string text)
     assertNoSearchOpen();
     assert(text.size() <= kCorpusFileMaxBytes);
     // The results keep the strand they were found in; a reload that changes nothing costs one string.
-    if (text != m_strand->text())
+    const bool fromText = m_strand->source() != nullptr;
+    if (fromText || text != m_strand->text()) {
         m_strand = std::make_shared<const Strand>(std::move(text));
+        // Back from a text's alphabet, the entry is read as the corpus file's.
+        if (fromText) {
+            refreshForm();
+            applyCommandRule();
+        }
+    }
+}
+
+void SearchModel::loadText(std::shared_ptr<const Text> text)
+{
+    assertNoSearchOpen();
+    assert(text && text->letters.size() <= kCorpusFileMaxBytes);
+    if (m_strand->sourceText() == text)
+        return;
+    m_strand = std::make_shared<const Strand>(std::move(text));
+    refreshForm();
+    applyCommandRule();
 }
 
 // --- Term entry -----------------------------------------------------------------------------------------------
@@ -103,7 +121,8 @@ void SearchModel::setRule(SecondaryRule rule)
 
 void SearchModel::refreshForm()
 {
-    m_searchForm = Crea_Tipo(m_typedTerm, m_termType);
+    const Alphabet* letters = alphabet();
+    m_searchForm = letters ? Crea_Tipo(m_typedTerm, m_termType, *letters) : Crea_Tipo(m_typedTerm, m_termType);
     m_formDisplay = m_searchForm;
     m_formRepeated = Campo_Repetido(m_formDisplay, m_searchedForms);
 }
@@ -179,7 +198,8 @@ void SearchModel::enterTermEntry()
 // The form as a replayed record sets it, after its term: what is searched, whatever the term gives.
 void SearchModel::setSearchForm(const std::string& form)
 {
-    m_searchForm = lowerCase(form);
+    // A text's forms are its strand bytes as they stand; the corpus file's are taken in lower case.
+    m_searchForm = alphabet() ? form : lowerCase(form);
     m_formDisplay = form;
     m_formRepeated = Campo_Repetido(m_formDisplay, m_searchedForms);
 }

@@ -70,7 +70,13 @@ public:
     CorpusStatus loadCorpusFile(const std::filesystem::path& file);
     // Precondition: `text` holds at most kCorpusFileMaxBytes characters.
     void setStrandText(std::string text);
+    // Searches a text from now on: its letters, with its alphabet (which the term entry and the transformations
+    // then use) and its verse index. The term entry is read again through the new alphabet. Precondition: the text
+    // passes the text check and holds at most kCorpusFileMaxBytes letters.
+    void loadText(std::shared_ptr<const Text> text);
     const Strand& strand() const { return *m_strand; }
+    // The alphabet of the text searched, or null for the corpus file.
+    const Alphabet* alphabet() const { return m_strand->alphabet(); }
 
     // --- Term entry and settings ----------------------------------------------------------------------------
     // `ETecladoChange`: the entry's text changed (typed or set); rebuilds the search form and the command rule.

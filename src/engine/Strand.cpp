@@ -1,5 +1,7 @@
 #include "Strand.h"
 
+#include "engine/Cp1252.h"
+
 #include <algorithm>
 #include <cassert>
 #include <vector>
@@ -64,6 +66,51 @@ Strand::Strand(std::string text) : m_text(std::move(text))
     indexDigits();
 }
 
+Strand::Strand(std::shared_ptr<const Text> source) : m_text(source->letters), m_source(std::move(source))
+{
+    assert(m_text.size() <= kCorpusFileMaxBytes);
+    indexDigits();
+}
+
+int Strand::verseAt(int position) const
+{
+    if (!m_source || position < 1 || position > length())
+        return -1;
+    const std::vector<TextVerse>& verses = m_source->verses;
+    // The last verse starting at or before the position: among verses that start at the same place, the empty
+    // ones come first, so it is the one that holds letters.
+    const auto after = std::upper_bound(verses.begin(), verses.end(), position - 1,
+                                        [](int offset, const TextVerse& verse) { return offset < verse.start; });
+    if (after == verses.begin())
+        return -1;
+    return static_cast<int>(after - verses.begin()) - 1;
+}
+
+int Strand::bookCount() const
+{
+    return m_source ? static_cast<int>(m_source->books.size()) : 5;
+}
+
+std::string Strand::bookName(int book) const
+{
+    if (!m_source)
+        return zelvor::bookName(book);
+    const std::vector<TextBook>& books = m_source->books;
+    if (books.empty())
+        return {};
+    const TextBook& shown = books[static_cast<size_t>(std::clamp(book, 0, static_cast<int>(books.size()) - 1))];
+    return utf8ToCp1252(shown.name).value_or(shown.id);
+}
+
+std::string Strand::bookLocationName(int book) const
+{
+    if (!m_source)
+        return zelvor::bookLocationName(book);
+    // As the corpus file's names are written: the name, a space, dots to the 15th character, a space.
+    std::string name = bookName(book).substr(0, 14);
+    return name + " " + std::string(14 - name.size(), '.') + " ";
+}
+
 void Strand::deriveBookStarts()
 {
     const std::vector<int> markers = firstVerseMarkers(m_text);
@@ -111,6 +158,10 @@ int Strand::digitAtOrBefore(int position) const
 
 int Strand::bookAt(int position) const
 {
+    if (m_source) {
+        const int verse = verseAt(position);
+        return verse < 0 ? 0 : m_source->verses[static_cast<size_t>(verse)].book;
+    }
     int book = 0;
     for (int i = 1; i < 5; ++i) {
         if (position >= m_bookStarts[static_cast<size_t>(i)])

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/Text.h"
+
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +19,35 @@ namespace zelvor {
 inline constexpr std::size_t kCorpusFileMaxBytes = std::size_t{256} << 20;
 static_assert(2 * kCorpusFileMaxBytes + 24 * 25000 < static_cast<std::size_t>(INT_MAX));
 
-// The corpus as one string of single-byte characters, addressed by 1-based position, with the book each
-// position belongs to and an index of its digits for the location lookup.
+// The text searched as one string of single-byte characters, addressed by 1-based position, with the book, chapter
+// and verse each position belongs to. Two kinds:
+// - the Spanish corpus file (Biblia.Toh): the strand is the file's bytes, verse markers included, and the books,
+//   chapters and verses are read from those in-band four-digit markers (an index of the digits finds them fast);
+// - a text (Text.h): the strand is its letters only, and books, chapters and verses come from its verse index.
 class Strand
 {
 public:
     Strand() = default;
-    // Precondition: `text` holds at most kCorpusFileMaxBytes characters.
+    // The corpus file's bytes. Precondition: `text` holds at most kCorpusFileMaxBytes characters.
     explicit Strand(std::string text);
+    // A text's letters, with its verse index. Precondition: the text passes the text check (verses contiguous and
+    // covering its letters, books in order), and holds at most kCorpusFileMaxBytes letters.
+    explicit Strand(std::shared_ptr<const Text> source);
+
+    // The text the strand was made from, or null for the corpus file.
+    const Text* source() const { return m_source.get(); }
+    const std::shared_ptr<const Text>& sourceText() const { return m_source; }
+    // The alphabet that reads the strand: the text's, or null for the corpus file (whose letters the entry and the
+    // transformations know without one).
+    const Alphabet* alphabet() const { return m_source ? &m_source->alphabet : nullptr; }
+    // 0-based index into source()->verses of the verse holding position p (1..N), or -1 (no source, or out of
+    // range). A verse without letters holds no position.
+    int verseAt(int position) const;
+    // How many books: five for the corpus file, the text's books otherwise.
+    int bookCount() const;
+    // A book's plain name ("Génesis"; Windows-1252) and its 16-character name of location lines ("Génesis ....... ").
+    std::string bookName(int book) const;
+    std::string bookLocationName(int book) const;
 
     // The whole text; position p is text()[p - 1].
     const std::string& text() const { return m_text; }
@@ -35,9 +59,10 @@ public:
         return position >= 1 && position <= length() ? m_text[static_cast<size_t>(position - 1)] : '\0';
     }
 
-    // Index 0..4 of the book holding position p. The book starts come from the strand's own "0101" markers when
-    // it has exactly five of them, and from the table of the 595042-character edition otherwise. A position
-    // past the last bound belongs to the last book.
+    // Index of the book holding position p. For the corpus file, 0..4: the book starts come from the strand's own
+    // "0101" markers when it has exactly five of them, and from the table of the 595042-character edition
+    // otherwise; a position past the last bound belongs to the last book. For a text, the book of the position's
+    // verse (the first book outside 1..N).
     int bookAt(int position) const;
     const std::array<int, 5>& bookStarts() const { return m_bookStarts; }
     bool booksFromMarkers() const { return m_booksFromMarkers; }
@@ -56,6 +81,7 @@ private:
     void indexDigits();
 
     std::string m_text;
+    std::shared_ptr<const Text> m_source;
     std::array<int, 5> m_bookStarts{};
     bool m_booksFromMarkers = false;
     // Entry b: the last digit at or before the end of block b (positions b·kDigitBlock + 1 .. (b + 1)·kDigitBlock),

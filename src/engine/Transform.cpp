@@ -2,6 +2,7 @@
 
 #include "engine/Formats.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zelvor {
@@ -136,6 +137,63 @@ bool Campo_Repetido(std::string_view display, const std::vector<std::string>& se
             return true;
     }
     return false;
+}
+
+char acceptedEntryKey(std::string_view character, const Alphabet& alphabet)
+{
+    if (character.size() == 1 && character[0] >= 'a' && character[0] <= 'z') {
+        const char upper = static_cast<char>(character[0] - 'a' + 'A');
+        if (alphabet.indexOfKey(upper) >= 0)
+            return upper;
+    }
+    const int letter = alphabet.indexOfCharacter(character);
+    return letter >= 0 ? alphabet.at(letter).key : '\0';
+}
+
+bool isEntryText(std::string_view typed, const Alphabet& alphabet)
+{
+    return std::all_of(typed.begin(), typed.end(), [&alphabet](char c) { return alphabet.indexOfKey(c) >= 0; });
+}
+
+bool isFormText(std::string_view form, const Alphabet& alphabet)
+{
+    return std::all_of(form.begin(), form.end(), [&alphabet](char c) { return alphabet.indexOfByte(c) >= 0; });
+}
+
+bool typeAvailable(TermType type, const Alphabet& alphabet)
+{
+    return type != TermType::SinVoc || alphabet.hasVowels();
+}
+
+std::string Crea_Tipo(std::string_view typed, TermType type, const Alphabet& alphabet)
+{
+    const int size = alphabet.size();
+    std::string form;
+    for (char key : typed) {
+        const int letter = alphabet.indexOfKey(key);
+        if (letter < 0)
+            continue;
+        int image = letter;
+        switch (type) {
+        case TermType::AZ:
+            image = size - 1 - letter;
+            break;
+        case TermType::AB:
+            image = (letter + 1) % size;
+            break;
+        case TermType::BA:
+            image = (letter + size - 1) % size;
+            break;
+        case TermType::SinVoc:
+            if (alphabet.at(letter).vowel)
+                continue;
+            break;
+        case TermType::Normal:
+            break;
+        }
+        form += alphabet.at(image).byte;
+    }
+    return form;
 }
 
 } // namespace zelvor

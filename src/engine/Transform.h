@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Alphabet.h"
 #include "engine/SearchSettings.h"
 
 #include <string>
@@ -27,6 +28,22 @@ std::string lowerCase(std::string_view text);
 // lower case; under the other types each character appends its image ("Sin Voc." drops vowels) and characters
 // outside A..Z, Ñ, 0..9 append nothing.
 std::string Crea_Tipo(std::string_view typed, TermType type);
+
+// --- On a text with an alphabet of its own (Text.h): the same, through the alphabet. -----------------------------
+
+// The entry's key filter on a text: one typed character (UTF-8) that is a letter's key, glyph or fold gives that
+// letter's key (a..z give their capitals when those are keys); anything else gives '\0'.
+char acceptedEntryKey(std::string_view character, const Alphabet& alphabet);
+// True when every character of `typed` is a letter's key.
+bool isEntryText(std::string_view typed, const Alphabet& alphabet);
+// True when every byte of `form` is a letter's strand byte.
+bool isFormText(std::string_view form, const Alphabet& alphabet);
+// Whether a transformation means something on the alphabet: "Sin Voc." needs vowels.
+bool typeAvailable(TermType type, const Alphabet& alphabet);
+// `Crea_Tipo` on the alphabet: each typed key gives its letter's byte ("Normal"), the letter at the mirrored place
+// ("A - Z": first with last, Atbash in Hebrew), the next or the previous one ("A - B", "B - A", wrapping round), or
+// nothing for a vowel ("Sin Voc."); a key that is no letter's gives nothing.
+std::string Crea_Tipo(std::string_view typed, TermType type, const Alphabet& alphabet);
 
 // `Campo_Repetido`: whether `display` (the shown search form) equals one of the forms searched since the last
 // primary search. Both sides are cut to 20 characters, a..z upper-cased and trimmed; an empty form never repeats.

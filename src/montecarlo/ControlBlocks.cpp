@@ -85,4 +85,27 @@ WordBlocks wordBlocks(std::string_view strand, std::string_view wordFileText)
     return result;
 }
 
+std::vector<Block> verseBlocks(const Text& text)
+{
+    std::vector<Block> blocks;
+    blocks.reserve(text.verses.size());
+    for (const TextVerse& verse : text.verses) {
+        if (verse.length > 0)
+            appendBlock(blocks, static_cast<size_t>(verse.start), static_cast<size_t>(verse.start + verse.length));
+    }
+    return blocks;
+}
+
+std::vector<Block> wordBlocks(const Text& text)
+{
+    std::vector<Block> blocks;
+    blocks.reserve(text.wordStarts.size());
+    for (size_t i = 0; i < text.wordStarts.size(); ++i) {
+        const size_t end =
+            i + 1 < text.wordStarts.size() ? static_cast<size_t>(text.wordStarts[i + 1]) : text.letters.size();
+        appendBlock(blocks, static_cast<size_t>(text.wordStarts[i]), end);
+    }
+    return blocks;
+}
+
 } // namespace zelvor

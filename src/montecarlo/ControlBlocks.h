@@ -3,6 +3,8 @@
 // The pieces that the word and verse controls move about whole. A piece is a run of consecutive strand bytes, and
 // the pieces of a strand, in strand order, put together give the strand back exactly.
 
+#include "engine/Text.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -34,5 +36,11 @@ struct WordBlocks
     long long firstDifference = 0;
 };
 WordBlocks wordBlocks(std::string_view strand, std::string_view wordFileText);
+
+// The verses of a text, from its verse index: one block per verse that holds letters.
+std::vector<Block> verseBlocks(const Text& text);
+
+// The words of a text, from its word boundaries: one block from each word's first letter to the next word's.
+std::vector<Block> wordBlocks(const Text& text);
 
 } // namespace zelvor

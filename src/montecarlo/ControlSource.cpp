@@ -49,4 +49,22 @@ ControlSetup prepareControl(std::string_view strand, ControlKind kind, std::opti
     return setup;
 }
 
+ControlSetup prepareControl(const Strand& strand, ControlKind kind, std::optional<std::string_view> wordFileText)
+{
+    const Text* text = strand.source();
+    if (!text)
+        return prepareControl(std::string_view(strand.text()), kind, wordFileText);
+    if (strand.text().empty())
+        return failure(ControlSetupStatus::EmptyStrand, "El texto cargado est\xE1 vac\xEDo: no hay nada que barajar.");
+    std::vector<Block> blocks;
+    if (kind == ControlKind::Versiculos)
+        blocks = verseBlocks(*text);
+    else if (kind == ControlKind::Palabras)
+        blocks = wordBlocks(*text);
+    ControlSetup setup;
+    setup.status = ControlSetupStatus::Ready;
+    setup.source = ControlSource(kind, strand.text(), std::move(blocks));
+    return setup;
+}
+
 } // namespace zelvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Strand.h"
 #include "montecarlo/ControlBlocks.h"
 #include "montecarlo/ControlKind.h"
 
@@ -31,6 +32,7 @@ public:
 private:
     ControlSource(ControlKind kind, std::string_view strand, std::vector<Block> blocks);
     friend ControlSetup prepareControl(std::string_view, ControlKind, std::optional<std::string_view>);
+    friend ControlSetup prepareControl(const Strand&, ControlKind, std::optional<std::string_view>);
 
     ControlKind m_kind;
     size_t m_length;
@@ -61,6 +63,11 @@ struct ControlSetup
 // word control, since its word boundaries cannot be known. Failure: the status says why, with a message, and there
 // is no source.
 ControlSetup prepareControl(std::string_view strand, ControlKind kind,
+                            std::optional<std::string_view> wordFileText = std::nullopt);
+
+// Prepares control `kind` of the strand searched: a text's own verses and words (from its verse index and word
+// boundaries; no word file is needed), or the corpus file's as above.
+ControlSetup prepareControl(const Strand& strand, ControlKind kind,
                             std::optional<std::string_view> wordFileText = std::nullopt);
 
 } // namespace zelvor

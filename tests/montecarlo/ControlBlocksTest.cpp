@@ -2,6 +2,7 @@
 // the shipped word file against the shipped strand and the verse texts it was made from.
 
 #include "montecarlo/ControlBlocks.h"
+#include "montecarlo/ControlSource.h"
 #include "montecarlo/WordFile.h"
 #include "tests/montecarlo/ControlFixtures.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -166,6 +168,30 @@ TEST(ShippedStrand, HasOneVerseBlockPerVerseOfTheBooks)
     for (const Block& block : words.blocks)
         markers += block.length == 4 && strand[block.offset] >= '0' && strand[block.offset] <= '9';
     EXPECT_EQ(markers, verses.size()) << "every verse marker is a word block of its own";
+}
+
+// A text's verses and words come from its index, not from markers: three verses (one empty), four words.
+TEST(TextBlocks, ComeFromTheVerseIndexAndTheWordStarts)
+{
+    Text text;
+    text.alphabet = Alphabet({{'a', "a", 'A', {}, false}, {'b', "b", 'B', {}, false}});
+    text.books = {{"Gen", "G\xC3\xA9nesis"}};
+    text.verses = {{0, 1, 1, 0, 3}, {0, 1, 2, 3, 0}, {0, 1, 3, 3, 4}};
+    text.wordStarts = {0, 2, 3, 5};
+    text.verseTexts = {"ab a", "", "bb ab"};
+    text.letters = "abaabab";
+    EXPECT_EQ(verseBlocks(text), (std::vector<Block>{{0, 3}, {3, 4}}));
+    EXPECT_EQ(wordBlocks(text), (std::vector<Block>{{0, 2}, {2, 1}, {3, 2}, {5, 2}}));
+
+    // Prepared from the strand, a text's word control needs no word file.
+    const Strand strand(std::make_shared<const Text>(text));
+    for (ControlKind kind : {ControlKind::Letras, ControlKind::Palabras, ControlKind::Versiculos}) {
+        const ControlSetup setup = prepareControl(strand, kind);
+        ASSERT_EQ(setup.status, ControlSetupStatus::Ready) << controlName(kind);
+        EXPECT_EQ(setup.source->strand(), "abaabab");
+    }
+    EXPECT_EQ(prepareControl(strand, ControlKind::Palabras).source->itemCount(), 4u);
+    EXPECT_EQ(prepareControl(strand, ControlKind::Versiculos).source->itemCount(), 2u);
 }
 
 TEST(WordFile, IsFoundInTheDataFolderBesideTheProgram)

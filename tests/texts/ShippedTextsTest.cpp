@@ -2,13 +2,18 @@
 // sequence; where ../shared/corpora/wlc is present, the Hebrew text rebuilt from its OSIS source must equal the
 // shipped one.
 
+#include "engine/Locations.h"
+#include "engine/SearchModel.h"
+#include "engine/Transform.h"
 #include "files/TextFile.h"
 #include "texts/OsisImport.h"
 #include "texts/TextFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 namespace zelvor {
 namespace {
@@ -100,6 +105,32 @@ TEST(ShippedTexts, TorahAtSkipFiftyFromTheFirstTavOfGenesisAndExodus)
     EXPECT_EQ(sequence(text, genesis + 5, 50, 4), "TWRH");
     EXPECT_EQ(text.letters.substr(static_cast<size_t>(exodus), 8), "W)LH$MWT");
     EXPECT_EQ(sequence(text, exodus + 7, 50, 4), "TWRH");
+}
+
+// The same two sequences found by a primary search of the Hebrew Torah, typed in Hebrew letters or in their
+// transliteration, and located in Genesis 1:1 and Exodus 1:1.
+TEST(ShippedTexts, APrimarySearchFindsTorahInGenesisAndExodus)
+{
+    auto text = std::make_shared<const Text>(shipped("Tora-WLC.ztx"));
+    SearchModel model;
+    model.loadText(text);
+    std::string typed;
+    for (const char* letter : {"\xD7\xAA", "\xD7\x95", "\xD7\xA8", "\xD7\x94"}) // ת ו ר ה
+        typed += acceptedEntryKey(letter, text->alphabet);
+    EXPECT_EQ(typed, "TWRH");
+    model.setTypedTerm(typed);
+    model.setDistanceIndex(distanceIndex(60));
+    model.setDirection(Direction::Directa);
+    model.runPrimary(false, nullptr);
+    const int genesis = bookStart(*text, 0) + 6;
+    const int exodus = bookStart(*text, 1) + 8;
+    for (const auto& [start, book] : {std::pair{genesis, 0}, std::pair{exodus, 1}}) {
+        const auto hit = std::find_if(model.primaryHits().begin(), model.primaryHits().end(),
+                                      [start](const Hit& found) { return found.start == start && found.skip == 50; });
+        ASSERT_NE(hit, model.primaryHits().end()) << start;
+        EXPECT_EQ(locationText(model.resultsStrand(), start, true),
+                  model.resultsStrand().bookLocationName(book) + "1:1");
+    }
 }
 
 TEST(ShippedTexts, KingJamesTorahHasItsFigures)
