@@ -6,9 +6,9 @@
 //   zelvor_stats_ui_bench [runs]      (runs offscreen unless QT_QPA_PLATFORM says otherwise; runs defaults to 200)
 
 #include "engine/SearchModel.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/TFormEstadistica.h"
 #include "statswindow/TrialLedger.h"
+#include "trials/ControlTrial.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

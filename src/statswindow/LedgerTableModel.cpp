@@ -2,8 +2,8 @@
 
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/StatisticTexts.h"
+#include "trials/ControlTrial.h"
 
 #include <QDateTime>
 #include <QFont>

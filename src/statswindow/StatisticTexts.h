@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stats/Ledger.h"
-#include "statswindow/LedgerFiles.h"
+#include "trials/LedgerFiles.h"
 
 #include <QLocale>
 #include <QString>

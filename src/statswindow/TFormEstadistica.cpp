@@ -14,11 +14,11 @@
 #include "statswindow/ControlChart.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
-#include "statswindow/SearchTrials.h"
 #include "statswindow/StatisticReadings.h"
 #include "statswindow/StatisticTexts.h"
-#include "statswindow/TrialFamily.h"
 #include "statswindow/TrialLedger.h"
+#include "trials/SearchTrials.h"
+#include "trials/TrialFamily.h"
 #include "windows/WindowPlacement.h"
 
 #include <QFile>

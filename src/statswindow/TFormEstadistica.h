@@ -4,10 +4,10 @@
 #include "montecarlo/ControlRunner.h"
 #include "stats/MatrixProximity.h"
 #include "stats/TermStatistics.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/EstadisticaControls.h"
-#include "statswindow/LedgerFiles.h"
-#include "statswindow/TrialFamily.h"
+#include "trials/ControlTrial.h"
+#include "trials/LedgerFiles.h"
+#include "trials/TrialFamily.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 #include "controls/BackgroundWorker.h"
 #include "matrixview/TFormMatriz.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/LedgerFolderMove.h"
-#include "statswindow/SearchTrials.h"
 #include "statswindow/StatisticTexts.h"
+#include "trials/LedgerFolderMove.h"
+#include "trials/SearchTrials.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -2,7 +2,7 @@
 
 #include "engine/SearchModel.h"
 #include "stats/MatrixProximity.h"
-#include "statswindow/LedgerFiles.h"
+#include "trials/LedgerFiles.h"
 
 #include <QObject>
 #include <QString>

@@ -9,13 +9,13 @@
 #include "stats/ControlStatistics.h"
 #include "stats/RunStatistics.h"
 #include "statswindow/ControlChart.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/StatisticTexts.h"
 #include "statswindow/TrialLedger.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/SearchedModel.h"
+#include "trials/ControlTrial.h"
 
 #include <QAbstractAxis>
 #include <QChart>

@@ -4,12 +4,12 @@
 
 #include "platform/Sha256.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/ControlTrial.h"
-#include "statswindow/LedgerFiles.h"
-#include "statswindow/SearchTrials.h"
-#include "statswindow/TrialFamily.h"
-#include "statswindow/ValueHistogram.h"
 #include "tests/support/SearchedModel.h"
+#include "trials/ControlTrial.h"
+#include "trials/LedgerFiles.h"
+#include "trials/SearchTrials.h"
+#include "trials/TrialFamily.h"
+#include "trials/ValueHistogram.h"
 
 #include <gtest/gtest.h>
 
