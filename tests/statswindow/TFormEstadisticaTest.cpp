@@ -464,8 +464,7 @@ private slots:
         QVERIFY(stats.waitForCount());
         const size_t before = stats.ledgerEntries().entries.size();
         QSignalSpy problems(&stats.ledger(), &TrialLedger::problem);
-        auto run = std::make_shared<const SearchModel>(model);
-        stats.ledger().record(run, [](const SearchModel&) -> zelvor::LedgerEntry { throw std::bad_alloc(); });
+        stats.ledger().record([]() -> zelvor::LedgerEntry { throw std::bad_alloc(); });
         QVERIFY(problems.wait(kWait));
         QCOMPARE(problems.first().first().toString(),
                  QString("No hay memoria suficiente para anotar el ensayo en el registro."));
@@ -499,9 +498,12 @@ private slots:
         QVERIFY(finished.wait(kWait));
         QVERIFY(stats.errors.isEmpty());
 
-        const zelvor::ControlTrial trial{static_cast<zelvor::ControlMeasure>(measure), 2,  std::nullopt,           0,
-                                         static_cast<zelvor::ControlKind>(control),    19, 12345678901234567890ull};
-        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(model, trial);
+        zelvor::ControlTrial trial;
+        trial.measure = static_cast<zelvor::ControlMeasure>(measure);
+        trial.control = static_cast<zelvor::ControlKind>(control);
+        trial.runs = 19;
+        trial.seed = 12345678901234567890ull;
+        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(zelvor::runSnapshot(model), trial);
         double real = 0;
         if (trial.measure == zelvor::ControlMeasure::TermCount) {
             zelvor::SearchProgress progress;
@@ -771,12 +773,16 @@ private slots:
             file = stats.ledgerFile();
         }
         // An earlier run's trial, and a control of this run with too few runs for a family of three.
-        zelvor::LedgerEntry earlier = zelvor::termLedgerEntry(model, 5, zelvor::TermStatistics{});
+        const zelvor::RunSnapshot run = zelvor::runSnapshot(model);
+        zelvor::LedgerEntry earlier = zelvor::termEntry(run, 5, zelvor::TermStatistics{});
         earlier.session = "0000000000000000";
         zelvor::appendLedgerEntry(QFile::encodeName(file).toStdString(), earlier);
         zelvor::ControlTrial trial;
         trial.runs = 19;
-        zelvor::LedgerEntry control = zelvor::controlLedgerEntry(model, trial, 0.05);
+        zelvor::ControlTrialResult result;
+        result.runs.values.assign(19, 0.0);
+        result.runs.p = 0.05;
+        zelvor::LedgerEntry control = zelvor::controlEntry(run, trial, result);
         control.session = TrialLedger::sessionId();
         zelvor::appendLedgerEntry(QFile::encodeName(file).toStdString(), control);
 
