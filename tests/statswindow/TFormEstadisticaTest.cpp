@@ -403,6 +403,36 @@ private slots:
         QCOMPARE(zelvor::readLedger(QFile::encodeName(file).toStdString()).entries.size(), size_t{2});
     }
 
+    // The term is counted once: the search's trial counts it, and the statistics window and a control run of the
+    // same count show that count; another d_min is another count.
+    void theWindowShowsTheCountTheSearchMade()
+    {
+        WindowDriver driver(TestCorpus::smallStrand());
+        TrialLedger& ledger = driver.form().windows().ledger();
+        driver.search("CASA");
+        ledger.waitForIdle();
+        const zelvor::TrialCache& trials = *ledger.trials();
+        QCOMPARE(trials.countsMade(), 1);
+        QCOMPARE(trials.strandsHashed(), 1);
+        const long long observed = zelvor::primaryTermStatistics(driver.model(), 2, nullptr)->observed;
+        driver.onModal = [&trials, observed](QDialog& dialog) {
+            auto& statistics = static_cast<TFormEstadistica&>(dialog);
+            QVERIFY(QTest::qWaitFor([&] { return !statistics.isCounting() && statistics.termStatistics(); }, kWait));
+            QCOMPARE(statistics.termStatistics()->observed, observed);
+            statistics.controls().ERepeticiones->setValue(3);
+            QSignalSpy finished(&statistics, &TFormEstadistica::controlFinished);
+            statistics.controls().BIniciar->click();
+            QVERIFY(finished.wait(kWait));
+            QCOMPARE(trials.countsMade(), 1);
+            statistics.controls().ESaltoMinimo->setValue(1);
+            QVERIFY(QTest::qWaitFor([&] { return !statistics.isCounting() && statistics.termStatistics(); }, kWait));
+            QCOMPARE(trials.countsMade(), 2);
+        };
+        QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), QStringList{"FormEstadistica"});
+        QCOMPARE(trials.strandsHashed(), 1);
+    }
+
     void anEditedLedgerIsLeftAloneAndTheWindowSaysSo()
     {
         SearchModel model = zelvor::fixtures::searchedModel();
