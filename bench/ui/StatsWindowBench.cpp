@@ -1,14 +1,15 @@
 // The statistics window on the shipped corpus (MOISES up to distance 10000, "Completa", then AARON): how long the
-// window takes to build, to show the term's count and every matrix's score, how long its event loop goes without
-// serving a 10 ms timer meanwhile and during control runs on every core, the runs per minute of each statistic,
-// and how long "&Cancelar" takes to end a control run. Fails when a gap reaches 50 ms or a cancel 200 ms.
+// ledger takes to record the searches' trials, how long the window takes to build and to show the term's count (the
+// one the search's trial made) and every matrix's score, how long its event loop goes without serving a 10 ms timer
+// meanwhile and during control runs on every core, the runs per minute of each statistic, and how long "&Cancelar"
+// takes to end a control run. Fails when a gap reaches 50 ms or a cancel 200 ms.
 //
 //   zelvor_stats_ui_bench [runs]      (runs offscreen unless QT_QPA_PLATFORM says otherwise; runs defaults to 200)
 
 #include "engine/SearchModel.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/TFormEstadistica.h"
 #include "statswindow/TrialLedger.h"
+#include "trials/ControlTrial.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,19 +135,28 @@ int main(int argc, char** argv)
     zelvor::SearchModel model = searchedCorpus();
     QTemporaryDir folder;
     TrialLedger ledger(folder.path());
+    QElapsedTimer clock;
+    // The main window tells the ledger about each search; the primary search's trial counts its term.
+    clock.start();
+    ledger.searchClosed(model, true, false, static_cast<int>(model.primaryHits().size()));
+    ledger.searchClosed(model, false, false, static_cast<int>(model.matrices().size()));
+    ledger.waitForIdle();
+    std::printf("the searches' trials recorded in %lld ms (%d count made, strand hashed %d times)\n",
+                static_cast<long long>(clock.elapsed()), ledger.trials()->countsMade(),
+                ledger.trials()->strandsHashed());
     GapWatch watch;
     Measures measures;
-    QElapsedTimer clock;
-    clock.start();
+    clock.restart();
     TFormEstadistica window(model, ledger, QApplication::applicationDirPath());
     window.showError = [](const QString& text) { std::printf("error: %s\n", qPrintable(text)); };
     const qint64 built = clock.elapsed();
     window.show();
     waitUntil([&] { return !window.isCounting() && !window.isScoring(); });
     measures.longestGap = watch.longest();
-    std::printf("window built in %lld ms; count and %zu scores shown after %lld ms, longest gap %lld ms\n",
+    std::printf("window built in %lld ms; count and %zu scores shown after %lld ms, longest gap %lld ms; %d counts "
+                "made in all\n",
                 static_cast<long long>(built), model.matrices().size(), static_cast<long long>(clock.elapsed()),
-                static_cast<long long>(measures.longestGap));
+                static_cast<long long>(measures.longestGap), ledger.trials()->countsMade());
 
     for (zelvor::ControlMeasure measure : {zelvor::ControlMeasure::TermCount, zelvor::ControlMeasure::BestOfH})
         measureControl(window, measure, runs, watch, measures);

@@ -5,9 +5,10 @@
 #include "engine/Cp1252.h"
 #include "files/MatricesFile.h"
 #include "files/TextFile.h"
-#include "montecarlo/WordFile.h"
-#include "stats/ControlStatistics.h"
 #include "stats/RunStatistics.h"
+#include "trials/ControlTrial.h"
+#include "trials/SearchTrials.h"
+#include "trials/TrialEntries.h"
 
 #include <algorithm>
 #include <cassert>
@@ -66,20 +67,6 @@ MatrixProximity proximityOf(const SearchModel& model, int matrix)
     return scored.proximity;
 }
 
-// The best-scoring matrix of the current list, or nothing when none scores.
-std::optional<MatrixProximity> bestProximity(const SearchModel& model)
-{
-    const ProximityScorer scorer = runProximityScorer(model);
-    if (scorer.status() != ProximityStatus::Scored)
-        return std::nullopt;
-    std::optional<MatrixProximity> best;
-    for (const ProximityResult& scored : scorer.scoreAll(currentMatrixTexts(model))) {
-        if (scored.status == ProximityStatus::Scored && (!best || scored.proximity.score > best->score))
-            best = scored.proximity;
-    }
-    return best;
-}
-
 } // namespace
 
 CliStatistics::CliStatistics(const CliOptions& options, std::filesystem::path programFolder)
@@ -90,10 +77,7 @@ void CliStatistics::prepare(const SearchModel& model)
 {
     m_ledger.verify();
     if (const std::optional<ControlKind> kind = m_options.statistics.control) {
-        std::optional<std::string> words;
-        if (*kind == ControlKind::Palabras)
-            words = readWordFile(wordFilePath(m_programFolder));
-        ControlSetup setup = prepareControl(model.strand().text(), *kind, words);
+        ControlSetup setup = prepareTrialControl(model.strand().text(), *kind, m_programFolder);
         if (setup.status != ControlSetupStatus::Ready)
             throw StatisticsStop{cp1252ToUtf8(setup.message)};
         m_control = std::move(setup.source);
@@ -106,15 +90,11 @@ void CliStatistics::prepare(const SearchModel& model)
 
 void CliStatistics::searched(const SearchModel& model, bool primary)
 {
-    if (primary)
-        m_term.reset();
     if (!m_ledger.active())
         return;
-    if (primary) {
-        m_ledger.note(termLedgerEntry(model, m_options.statistics.minSkip, termStatistics(model)));
-    } else if (const std::optional<MatrixProximity> best = bestProximity(model)) {
-        m_ledger.note(matrixLedgerEntry(model, *best));
-    }
+    for (LedgerEntry& trial :
+         searchTrials(m_trials, *m_trials.snapshot(model), primary, m_options.statistics.minSkip, nullptr))
+        m_ledger.note(std::move(trial));
 }
 
 void CliStatistics::check(const SearchModel& model) const
@@ -146,7 +126,7 @@ bool CliStatistics::print(std::ostream& out, const SearchModel& model, const Out
         out << proximityJson(model, output.index, proximity) << '\n';
         // A matrix shown twice is one trial.
         if (m_matricesNoted.insert(output.index).second)
-            m_ledger.note(matrixLedgerEntry(model, proximity));
+            m_ledger.note(matrixEntry(*m_trials.snapshot(model), static_cast<size_t>(output.index - 1), proximity));
         return true;
     }
     default:
@@ -159,42 +139,30 @@ void CliStatistics::runControl(std::ostream& out, const SearchModel& model)
     if (!m_control)
         return;
     const StatisticsOptions& options = m_options.statistics;
-    ControlReport report;
-    report.kind = m_control->kind();
-    report.seed = *options.seed;
-    report.matrix = options.matrix.value_or(0);
-    LedgerEntry trial;
-    ControlStatistic statistic;
-    if (report.matrix != 0) {
-        const MatrixProximity proximity = proximityOf(model, report.matrix);
-        report.realValue = proximity.score;
-        statistic = bestOfHStatistic(model);
-        trial = matrixLedgerEntry(model, proximity);
-        trial.pCharged.reset(); // the control ranks the best of each text's matrices: the choice is already paid
-    } else {
-        const TermStatistics& term = termStatistics(model);
-        report.realValue = static_cast<double>(term.observed);
-        statistic = countStatistic(primaryCountQuery(model, options.minSkip));
-        trial = termLedgerEntry(model, options.minSkip, term);
-    }
-    ControlRunSettings settings;
-    settings.seed = report.seed;
-    settings.runs = *options.runs;
-    settings.stopAt = options.stopAt.value_or(0);
-    settings.threads = options.threads.value_or(0);
-    settings.realValue = report.realValue;
-    report.runs = runControls(*m_control, settings, statistic, nullptr);
-    if (!report.runs.p)
+    ControlTrial trial;
+    trial.measure = options.matrix ? ControlMeasure::BestOfH : ControlMeasure::TermCount;
+    trial.minSkip = options.minSkip;
+    if (options.matrix)
+        trial.matrix = static_cast<size_t>(*options.matrix - 1);
+    trial.control = m_control->kind();
+    trial.runs = *options.runs;
+    trial.seed = *options.seed;
+    trial.stopAt = options.stopAt.value_or(0);
+    trial.threads = options.threads.value_or(0);
+    const ControlTrialResult result = runControlTrial(m_trials, *m_trials.snapshot(model), *m_control, trial, nullptr);
+    if (result.status != ControlTrialStatus::Ran)
+        throw StatisticsStop{cp1252ToUtf8(result.message)};
+    if (!result.runs.p)
         throw StatisticsStop{"El control no llegó a un resultado (falló la ejecución " +
-                             std::to_string(report.runs.failedRun) + ")."};
+                             std::to_string(result.runs.failedRun) + ")."};
+    ControlReport report;
+    report.kind = trial.control;
+    report.seed = trial.seed;
+    report.matrix = options.matrix.value_or(0);
+    report.realValue = result.realValue;
+    report.runs = result.runs;
     out << controlJson(report) << '\n';
-
-    trial.kind = TrialKind::Control;
-    trial.control = controlName(report.kind);
-    trial.controlRuns = static_cast<long long>(report.runs.values.size());
-    trial.seed = report.seed;
-    trial.p = *report.runs.p;
-    m_ledger.note(std::move(trial));
+    m_ledger.note(*result.entry);
 }
 
 void CliStatistics::record(std::ostream& err)
@@ -202,13 +170,12 @@ void CliStatistics::record(std::ostream& err)
     m_ledger.append(err);
 }
 
-const TermStatistics& CliStatistics::termStatistics(const SearchModel& model)
+TermStatistics CliStatistics::termStatistics(const SearchModel& model)
 {
-    if (!m_term) {
-        m_term = primaryTermStatistics(model, m_options.statistics.minSkip, nullptr);
-        assert(m_term); // only a cancel gives nothing
-    }
-    return *m_term;
+    const std::optional<TermStatistics> term =
+        m_trials.termStatistics(*m_trials.snapshot(model), m_options.statistics.minSkip, nullptr);
+    assert(term); // only a cancel gives nothing
+    return *term;
 }
 
 } // namespace zelvor::cli

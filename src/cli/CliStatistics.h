@@ -10,6 +10,7 @@
 #include "engine/SearchModel.h"
 #include "montecarlo/ControlSource.h"
 #include "stats/TermStatistics.h"
+#include "trials/TrialCache.h"
 
 #include <filesystem>
 #include <optional>
@@ -46,14 +47,15 @@ public:
     void record(std::ostream& err);
 
 private:
-    const TermStatistics& termStatistics(const SearchModel& model);
+    // The primary term's count at --salto-min, made once for the search's trial, estadistica and the control.
+    TermStatistics termStatistics(const SearchModel& model);
 
     const CliOptions& m_options;
     std::filesystem::path m_programFolder;
     CliLedger m_ledger;
     std::optional<ControlSource> m_control;
-    std::optional<TermStatistics> m_term; // the primary term's count at --salto-min, once made
-    std::set<int> m_matricesNoted;        // the I of every proximidad:I whose trial is noted
+    TrialCache m_trials;           // the strand's digest and the term's count, made once
+    std::set<int> m_matricesNoted; // the I of every proximidad:I whose trial is noted
 };
 
 } // namespace zelvor::cli

@@ -166,6 +166,8 @@ public:
     std::string matrixTextOf(int primaryHitIndex) const;
     // The strand the current results were found in (the corpus may have been reloaded since).
     const Strand& resultsStrand() const { return *m_resultsStrand; }
+    // The same strand, shared: for a value that reads the results on another thread without copying the model.
+    std::shared_ptr<const Strand> sharedResultsStrand() const { return m_resultsStrand; }
 
     const std::vector<HistoryEntry>& history() const { return m_history; }            // MBusquedas
     const std::vector<std::string>& searchedForms() const { return m_searchedForms; } // RHistBuscara

@@ -5,8 +5,10 @@
 #include "stats/RunStatistics.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelvor {
@@ -25,38 +27,22 @@ ControlStatistic countStatistic(const CountQuery& shape)
     };
 }
 
-namespace {
-
-// What the run's searches need, copied out of the model.
-struct RunSearches
+BestOfHSearches bestOfHSearches(const SearchModel& model)
 {
-    std::string primaryForm;
-    int maxDistance = 0;
-    Direction direction = Direction::Completa;
-    bool joined = true;
-    std::vector<SecondaryQuery> secondaries;
-    std::shared_ptr<const ProximityScorer> scorer;
-};
-
-RunSearches copyRunSearches(const SearchModel& model)
-{
-    RunSearches run;
+    BestOfHSearches run;
     run.primaryForm = model.primaryForm();
     run.maxDistance = model.primaryDistance();
     run.direction = model.slot(1).direction;
     run.joined = model.joined();
-    const int primaryLength = static_cast<int>(model.primaryForm().size());
-    for (int k = 2; k <= kSlotCount; ++k) {
-        const TermSlot& slot = model.slot(k);
-        if (slot.count)
-            run.secondaries.push_back({slot.form, slot.direction, slot.rule, primaryLength});
-    }
+    run.secondaries = secondaryQueries(model);
     run.scorer = std::make_shared<const ProximityScorer>(runProximityScorer(model));
     return run;
 }
 
+namespace {
+
 // The matrices the run's searches leave on `text`, or nothing when cancelled.
-std::optional<std::vector<std::string>> matricesLeft(const RunSearches& run, std::string_view text,
+std::optional<std::vector<std::string>> matricesLeft(const BestOfHSearches& run, std::string_view text,
                                                      SearchProgress* progress)
 {
     PrimaryTuning primaryTuning;
@@ -94,7 +80,13 @@ std::optional<std::vector<std::string>> matricesLeft(const RunSearches& run, std
 
 ControlStatistic bestOfHStatistic(const SearchModel& model)
 {
-    auto run = std::make_shared<const RunSearches>(copyRunSearches(model));
+    return bestOfHStatistic(bestOfHSearches(model));
+}
+
+ControlStatistic bestOfHStatistic(BestOfHSearches searches)
+{
+    assert(searches.scorer);
+    auto run = std::make_shared<const BestOfHSearches>(std::move(searches));
     return [run](const ControlSample& sample) -> std::optional<double> {
         const std::optional<std::vector<std::string>> matrices = matricesLeft(*run, sample.text, sample.progress);
         if (!matrices)

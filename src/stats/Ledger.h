@@ -5,6 +5,8 @@
 // line, only ever appended to. Each line carries "prev", the SHA-256 of the previous line's bytes (without its
 // line ending; 64 zeros for the first line), so an edited, removed or inserted line breaks the chain.
 //
+// The windowed program and zelvor-cli write the same entry for the same trial (src/trials/TrialEntries.h makes them).
+//
 // The fields of a trial's line, in this order (numbers are plain JSON numbers at full double precision, never
 // localised; a number that is not finite is written as null):
 //   "time"            text   UTC time of the trial, ISO 8601: "2024-06-11T09:30:05Z"
@@ -15,18 +17,24 @@
 //   "kind"            text   "termino" (one term over the strand), "matriz" (one matrix), "control" (a control run)
 //   "terms"           array  the search forms, as text (the primary term first for a matrix)
 //   "direction"       text   "Directa", "Inversa" or "Completa"
-//   "d_min"           number the smallest skip counted
+//   "d_min"           number the smallest skip counted: for a term's count, and a control run of it, the d_min it
+//                            was counted from (2 unless the user chose another); for a matrix's score, and a control
+//                            run of it, 1: the primary search whose hits the matrices are cut around starts at skip 1
 //   "max_distance"    number D: skips run up to D - 1
 //   "transformation"  text   "Normal", "A - Z", "A - B", "B - A" or "Sin Voc."
-//   "statistic"       text   what was measured: "X" for a term's count, "score" for a matrix's -log10 p_M, ...
+//   "statistic"       text   what was measured: "X" for a term's count, "score" for a matrix's -log10 p_M,
+//                            "best_score" (control runs) for a matrix's score ranked among the best score of the
+//                            matrices each control text leaves
 //   "value"           number the statistic's value
 //   "p"               number the p-value charged: the Monte Carlo p when a control run exists, else the analytic one
 //   "p_charged"       number (matrices only) 1 - (1 - p_M)^H
-//   "hits"            number (matrices only) H, the primary hits the matrix was picked from
-//   "matrix"          number (matrices, optional) the number (1-based) of the primary hit the matrix is cut
-//                            around, its "Mtz.." number: which matrix of the list was judged
+//   "hits"            number (matrices and "best_score" controls) H, the primary hits the matrix was picked from
+//   "matrix"          number (matrices and "best_score" controls; optional, lines of earlier versions may lack it)
+//                            the number (1-based) of the primary hit the matrix is cut around, its "Mtz.." number:
+//                            which matrix of the list was judged
 //   "control"         text   (controls only) "letras", "palabras" or "versiculos"
-//   "control_runs"    number (controls only) R, the control texts drawn
+//   "control_runs"    number (controls only) the control texts drawn: R, or fewer when the run stopped at its h-th
+//                            value at least the real one
 //   "seed"            number (controls, optional) the seed of the control texts, 0 .. 2^64 - 1 written in full:
 //                            with the control and R it makes the run again exactly
 //   "prev"            text   SHA-256 of the previous line, as above

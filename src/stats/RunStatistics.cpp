@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <memory>
+#include <utility>
 
 namespace zelvor {
 
@@ -14,27 +15,40 @@ CountQuery primaryCountQuery(const SearchModel& model, int minSkip)
             model.slot(1).direction};
 }
 
-std::optional<TermStatistics> primaryTermStatistics(const SearchModel& model, int minSkip, SearchProgress* progress,
-                                                    int threads)
+std::optional<TermStatistics> countedTermStatistics(const CountQuery& query, SearchProgress* progress, int threads)
 {
-    const CountQuery query = primaryCountQuery(model, minSkip);
     const CountResult counted = countOccurrences(query, progress, threads);
     if (counted.status != CountStatus::Counted)
         return std::nullopt;
     const std::string_view strand = query.strand;
-    return termStatistics(counted.count, countBytes(strand), static_cast<long long>(strand.size()), query.term, minSkip,
-                          query.maxDistance, query.direction);
+    return termStatistics(counted.count, countBytes(strand), static_cast<long long>(strand.size()), query.term,
+                          query.minSkip, query.maxDistance, query.direction);
+}
+
+std::optional<TermStatistics> primaryTermStatistics(const SearchModel& model, int minSkip, SearchProgress* progress,
+                                                    int threads)
+{
+    return countedTermStatistics(primaryCountQuery(model, minSkip), progress, threads);
 }
 
 std::vector<ProximityTerm> secondaryTerms(const SearchModel& model)
 {
     std::vector<ProximityTerm> terms;
+    for (SecondaryQuery& query : secondaryQueries(model))
+        terms.push_back({std::move(query.term), query.direction});
+    return terms;
+}
+
+std::vector<SecondaryQuery> secondaryQueries(const SearchModel& model)
+{
+    std::vector<SecondaryQuery> queries;
+    const int primaryLength = static_cast<int>(model.primaryForm().size());
     for (int k = 2; k <= kSlotCount; ++k) {
         const TermSlot& slot = model.slot(k);
         if (slot.count)
-            terms.push_back({slot.form, slot.direction});
+            queries.push_back({slot.form, slot.direction, slot.rule, primaryLength});
     }
-    return terms;
+    return queries;
 }
 
 ProximityScorer runProximityScorer(const SearchModel& model)
@@ -86,45 +100,6 @@ long long pickedFrom(const SearchModel& model)
 std::string resultsStrandDigest(const SearchModel& model)
 {
     return sha256Hex(model.resultsStrand().text());
-}
-
-namespace {
-
-LedgerEntry runEntry(const SearchModel& model, TrialKind kind)
-{
-    LedgerEntry entry;
-    entry.strandSha256 = resultsStrandDigest(model);
-    entry.kind = kind;
-    entry.terms.push_back(model.primaryForm());
-    entry.direction = model.slot(1).direction;
-    entry.maxDistance = model.primaryDistance();
-    entry.transformation = model.slot(1).type;
-    return entry;
-}
-
-} // namespace
-
-LedgerEntry termLedgerEntry(const SearchModel& model, int minSkip, const TermStatistics& statistics)
-{
-    LedgerEntry entry = runEntry(model, TrialKind::Termino);
-    entry.minSkip = minSkip;
-    entry.statistic = "X";
-    entry.value = static_cast<double>(statistics.observed);
-    entry.p = statistics.p;
-    return entry;
-}
-
-LedgerEntry matrixLedgerEntry(const SearchModel& model, const MatrixProximity& proximity)
-{
-    LedgerEntry entry = runEntry(model, TrialKind::Matriz);
-    for (const ProximityTerm& term : secondaryTerms(model))
-        entry.terms.push_back(term.form);
-    entry.statistic = "score";
-    entry.value = proximity.score;
-    entry.p = proximity.p;
-    entry.hits = pickedFrom(model);
-    entry.pCharged = chargedPValue(proximity.p, std::max<long long>(1, *entry.hits));
-    return entry;
 }
 
 } // namespace zelvor

@@ -1,11 +1,11 @@
 #pragma once
 
-// The statistics of the present run, taken from the model's values: the primary term's count against chance, the
-// proximity of the run's matrices, and the ledger entries that record each of them as a trial. What the statistics
-// window and zelvor-cli show comes from here.
+// The statistics of the present run, taken from the model's values: the primary term's count against chance and the
+// proximity of the run's matrices. What the statistics window and zelvor-cli show comes from here; the trials they
+// record are made in src/trials.
 
 #include "engine/SearchModel.h"
-#include "stats/Ledger.h"
+#include "engine/SecondarySearch.h"
 #include "stats/MatrixProximity.h"
 #include "stats/OccurrenceCount.h"
 #include "stats/TermStatistics.h"
@@ -22,12 +22,19 @@ namespace zelvor {
 // on the strand it was found in. Precondition: a primary search was run.
 CountQuery primaryCountQuery(const SearchModel& model, int minSkip);
 
-// X, S, P, E, X/E and the Poisson tail of the last primary search's term. Nothing when the count was cancelled.
+// X, S, P, E, X/E and the Poisson tail of the term of `query` over its strand, counted on `threads` threads
+// (countOccurrences). Nothing when the count was cancelled through `progress` (which may be null). Preconditions: as
+// countOccurrences, and a term of at least 2 bytes.
+std::optional<TermStatistics> countedTermStatistics(const CountQuery& query, SearchProgress* progress, int threads = 0);
+
+// countedTermStatistics() of the last primary search's term (primaryCountQuery).
 std::optional<TermStatistics> primaryTermStatistics(const SearchModel& model, int minSkip, SearchProgress* progress,
                                                     int threads = 0);
 
 // The terms of slots 2..10 that hold one, in slot order, with the direction each was searched with.
 std::vector<ProximityTerm> secondaryTerms(const SearchModel& model);
+// The same terms as the secondary searches that put them there (their direction and rule, the primary form's length).
+std::vector<SecondaryQuery> secondaryQueries(const SearchModel& model);
 
 // A scorer of the run's matrices: the primary form's length, the secondary terms and the strand's byte counts.
 ProximityScorer runProximityScorer(const SearchModel& model);
@@ -45,13 +52,8 @@ std::function<std::optional<double>(int matrix)> currentMatrixScoreLookup(const 
 // H: the primary hits a matrix is picked from.
 long long pickedFrom(const SearchModel& model);
 
-// The SHA-256 (hex) of the strand the results were found in: the ledger file's name and every entry's strand.
+// The SHA-256 (hex) of the strand the results were found in: the ledger file's name and every entry's strand. It
+// hashes the whole strand on every call; the trials keep it per strand (TrialCache).
 std::string resultsStrandDigest(const SearchModel& model);
-
-// Ledger entries of the present run's trials; their time is left for the ledger to stamp.
-// A primary term's count: statistic "X", its Poisson p.
-LedgerEntry termLedgerEntry(const SearchModel& model, int minSkip, const TermStatistics& statistics);
-// A matrix's proximity: statistic "score", p_M and the value charged for choosing it among H hits.
-LedgerEntry matrixLedgerEntry(const SearchModel& model, const MatrixProximity& proximity);
 
 } // namespace zelvor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statswindow/ValueHistogram.h"
+#include "trials/ValueHistogram.h"
 
 #include <QChartView>
 

@@ -2,8 +2,8 @@
 
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/StatisticTexts.h"
+#include "trials/TrialEntries.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -20,17 +20,6 @@ QString timeText(const std::string& time)
     const QDateTime utc = QDateTime::fromString(QString::fromStdString(time), Qt::ISODate);
     return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
                          : QString::fromStdString(time);
-}
-
-QString statisticText(const zelvor::LedgerEntry& entry)
-{
-    if (entry.statistic == "X")
-        return QStringLiteral("X (d ≥ %1)").arg(entry.minSkip);
-    if (entry.statistic == "score")
-        return QStringLiteral("Puntuación");
-    if (entry.statistic == zelvor::controlMeasureName(zelvor::ControlMeasure::BestOfH))
-        return QStringLiteral("Mejor de H");
-    return QString::fromStdString(entry.statistic);
 }
 
 QString controlText(const zelvor::LedgerEntry& entry)
@@ -129,9 +118,9 @@ QVariant LedgerTableModel::display(int row, int column) const
     case Terms:
         return Cp1252Text::toQt(entry.terms).join(QStringLiteral(" · "));
     case Statistic:
-        return statisticText(entry);
+        return StatisticTexts::statisticText(entry);
     case Value:
-        return entry.statistic == "X" && std::isfinite(entry.value)
+        return zelvor::entryStatistic(entry) == zelvor::TrialStatistic::Count && std::isfinite(entry.value)
                    ? StatisticTexts::count(std::llround(entry.value), m_locale)
                    : StatisticTexts::decimal(entry.value, 2, m_locale);
     case Control:

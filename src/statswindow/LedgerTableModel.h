@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stats/Ledger.h"
-#include "statswindow/TrialFamily.h"
+#include "trials/TrialFamily.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>

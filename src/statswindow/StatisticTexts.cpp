@@ -1,11 +1,13 @@
 #include "StatisticTexts.h"
 
+#include "trials/TrialEntries.h"
 #include "windows/GroupedCount.h"
 
 #include <QFile>
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace StatisticTexts {
 
@@ -56,6 +58,22 @@ QString kindText(zelvor::TrialKind kind)
         return QStringLiteral("Control");
     case zelvor::TrialKind::Reparacion:
         return QStringLiteral("Reparación");
+    }
+    return {};
+}
+
+QString statisticText(const zelvor::LedgerEntry& entry)
+{
+    const std::optional<zelvor::TrialStatistic> statistic = zelvor::entryStatistic(entry);
+    if (!statistic)
+        return QString::fromStdString(entry.statistic);
+    switch (*statistic) {
+    case zelvor::TrialStatistic::Count:
+        return QStringLiteral("X (d ≥ %1)").arg(entry.minSkip);
+    case zelvor::TrialStatistic::Score:
+        return QStringLiteral("Puntuación");
+    case zelvor::TrialStatistic::BestScore:
+        return QStringLiteral("Mejor de H");
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stats/Ledger.h"
-#include "statswindow/LedgerFiles.h"
+#include "trials/LedgerFiles.h"
 
 #include <QLocale>
 #include <QString>
@@ -23,6 +23,9 @@ QString decimal(double value, int decimals, const QLocale& locale);
 
 // "Término", "Matriz", "Control", "Reparación".
 QString kindText(zelvor::TrialKind kind);
+// What an entry measured (entryStatistic): "X (d ≥ d_min)" for a count, "Puntuación" for a matrix's score, "Mejor de
+// H" for a score ranked among the best of each control text; a name this version does not write, as it is.
+QString statisticText(const zelvor::LedgerEntry& entry);
 
 // What is wrong with a ledger file that does not verify, and that its trials go on in `next` beside it.
 QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::filesystem::path& next);

@@ -14,11 +14,11 @@
 #include "statswindow/ControlChart.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
-#include "statswindow/SearchTrials.h"
 #include "statswindow/StatisticReadings.h"
 #include "statswindow/StatisticTexts.h"
-#include "statswindow/TrialFamily.h"
 #include "statswindow/TrialLedger.h"
+#include "trials/TrialEntries.h"
+#include "trials/TrialFamily.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -65,15 +65,13 @@ struct TFormEstadistica::CountOutcome
 // What a control run left, written by the worker and read once it is done.
 struct TFormEstadistica::ControlOutcome
 {
-    std::string setupMessage; // Windows-1252; set when the control could not be prepared
     zelvor::ControlTrial trial;
-    std::optional<zelvor::ControlRunResult> result; // empty when cancelled before the runs began
-    std::optional<zelvor::LedgerEntry> entry;       // when the run gave a p
+    zelvor::ControlTrialResult result;
 };
 
 TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger& ledger, const QString& programFolder,
                                    QWidget* parent)
-    : QDialog(parent), m_snapshot(std::make_shared<const zelvor::SearchModel>(model)), m_ledger(ledger),
+    : QDialog(parent), m_ledger(ledger), m_trials(ledger.trials()), m_snapshot(m_trials->snapshot(model)),
       m_programFolder(programFolder), m_countWorker(new BackgroundWorker(kPollMilliseconds, this)),
       m_scoreWorker(new BackgroundWorker(kPollMilliseconds, this)),
       m_controlWorker(new BackgroundWorker(kPollMilliseconds, this)), m_matrices(new MatrixTableModel(this)),
@@ -118,14 +116,15 @@ TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger
             [this](int position, int maximum, int) { showControlProgress(position, maximum); });
     connect(m_controlWorker, &BackgroundWorker::finished, this, &TFormEstadistica::controlDone);
     connect(&m_ledger, &TrialLedger::loaded, this, &TFormEstadistica::showLedger);
-    connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(m_snapshot); });
+    connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(m_snapshot->strandDigest); });
     connect(&m_ledger, &TrialLedger::problem, this, &TFormEstadistica::showLedgerProblem);
 
+    m_termLegend = Cp1252Text::toQt(zelvor::slotLegend(model.slot(1), 1));
     showTerm();
     fillMatrixRows();
     selectMeasures();
     newSeed();
-    m_ledger.load(m_snapshot);
+    m_ledger.load(m_snapshot->strandDigest);
     startCount();
     startScoring();
     centreOnScreen(this);
@@ -187,13 +186,12 @@ bool TFormEstadistica::isControlRunning() const
 
 void TFormEstadistica::showTerm()
 {
-    const zelvor::SearchModel& run = *m_snapshot;
-    m_c.ETermino->setText(Cp1252Text::toQt(zelvor::slotLegend(run.slot(1), 1)));
-    m_c.ETermino->setToolTip(Cp1252Text::toQt(run.primaryForm()));
+    const zelvor::RunSnapshot& run = *m_snapshot;
+    m_c.ETermino->setText(m_termLegend);
+    m_c.ETermino->setToolTip(Cp1252Text::toQt(run.primaryForm));
     // Skips run to D*; d_min 2 leaves out the open text unless the strand is too short for any other skip.
-    const long long largest =
-        zelvor::largestSkip(run.resultsStrand().length(),
-                            static_cast<int>(std::max<size_t>(run.primaryForm().size(), 2)), run.primaryDistance());
+    const long long largest = zelvor::largestSkip(
+        run.strand->length(), static_cast<int>(std::max<size_t>(run.primaryForm.size(), 2)), run.maxDistance);
     const QSignalBlocker quiet(m_c.ESaltoMinimo);
     m_c.ESaltoMinimo->setRange(1, static_cast<int>(std::max(1LL, largest)));
     m_c.ESaltoMinimo->setValue(std::min(2, m_c.ESaltoMinimo->maximum()));
@@ -223,10 +221,11 @@ void TFormEstadistica::startCount()
     m_c.PLecturaTermino->clear();
     m_termTrial.clear();
     const int minSkip = m_countedSkip;
-    m_countWorker->start([snapshot = m_snapshot, minSkip, counted](zelvor::SearchProgress* progress) {
-        counted->figures = zelvor::primaryTermStatistics(*snapshot, minSkip, progress);
+    // The search's own trial has usually counted the same already: the ledger's trials hand that count over.
+    m_countWorker->start([trials = m_trials, run = m_snapshot, minSkip, counted](zelvor::SearchProgress* progress) {
+        counted->figures = trials->termStatistics(*run, minSkip, progress);
         if (counted->figures)
-            counted->entry = zelvor::termLedgerEntry(*snapshot, minSkip, *counted->figures);
+            counted->entry = zelvor::termEntry(*run, minSkip, *counted->figures);
     });
 }
 
@@ -274,15 +273,15 @@ void TFormEstadistica::countDone()
 
 void TFormEstadistica::fillMatrixRows()
 {
-    const zelvor::SearchModel& run = *m_snapshot;
+    const zelvor::RunSnapshot& run = *m_snapshot;
     std::vector<MatrixTableModel::Row> rows;
-    rows.reserve(run.matrices().size());
-    for (int hit : run.matrices()) {
-        const zelvor::Hit& found = run.primaryHits().at(static_cast<size_t>(hit));
+    rows.reserve(run.matrices.size());
+    for (size_t i = 0; i < run.matrices.size(); ++i) {
+        const zelvor::Hit& found = run.matrixHits[i];
         MatrixTableModel::Row row;
-        row.hitNumber = hit + 1;
+        row.hitNumber = run.matrices[i] + 1;
         row.position = found.start;
-        row.location = Cp1252Text::toQt(zelvor::locationText(run.resultsStrand(), found.start, true));
+        row.location = Cp1252Text::toQt(zelvor::locationText(*run.strand, found.start, true));
         rows.push_back(std::move(row));
     }
     m_matrices->setRows(std::move(rows));
@@ -295,8 +294,8 @@ void TFormEstadistica::fillMatrixRows()
 
 void TFormEstadistica::startScoring()
 {
-    const size_t matrices = m_snapshot->matrices().size();
-    if (zelvor::secondaryTerms(*m_snapshot).empty()) {
+    const size_t matrices = m_snapshot->matrices.size();
+    if (m_snapshot->secondaries.empty()) {
         m_c.PMatrices->setText(
             QStringLiteral("%1 matrices.  Sin términos secundarios (m = 0): no hay puntuación.").arg(matrices));
         return;
@@ -304,9 +303,8 @@ void TFormEstadistica::startScoring()
     m_c.PMatrices->setText(QStringLiteral("Puntuando %1 matrices ...").arg(matrices));
     auto scores = std::make_shared<std::vector<zelvor::ProximityResult>>();
     m_scores = scores;
-    m_scoreWorker->start([snapshot = m_snapshot, scores](zelvor::SearchProgress*) {
-        const zelvor::ProximityScorer scorer = zelvor::runProximityScorer(*snapshot);
-        *scores = scorer.scoreAll(zelvor::currentMatrixTexts(*snapshot));
+    m_scoreWorker->start([run = m_snapshot, scores](zelvor::SearchProgress*) {
+        *scores = zelvor::proximityScorer(*run).scoreAll(zelvor::matrixTexts(*run));
     });
 }
 
@@ -318,7 +316,7 @@ void TFormEstadistica::scoringDone()
     }
     if (m_scores->size() != m_matrices->rows().size())
         return; // cancelled: the window is closing
-    const long long hits = std::max<long long>(1, zelvor::pickedFrom(*m_snapshot));
+    const long long hits = std::max<long long>(1, m_snapshot->hits);
     std::vector<std::optional<zelvor::MatrixProximity>> scores;
     scores.reserve(m_scores->size());
     for (const zelvor::ProximityResult& scored : *m_scores)
@@ -345,8 +343,8 @@ void TFormEstadistica::TMatricesDblClick(const QModelIndex& index)
     const int list = index.data(MatrixTableModel::ListIndexRole).toInt();
     const MatrixTableModel::Row& row = m_matrices->rows().at(static_cast<size_t>(list));
     if (row.proximity) {
-        m_ledger.record(m_snapshot, [list, proximity = *row.proximity](const zelvor::SearchModel& run) {
-            return zelvor::matrixTrial(run, list, proximity);
+        m_ledger.record([run = m_snapshot, list, proximity = *row.proximity] {
+            return zelvor::matrixEntry(*run, static_cast<size_t>(list), proximity);
         });
     }
     if (openMatrix)
@@ -435,10 +433,10 @@ void TFormEstadistica::showReadings()
     const ControlOutcome& outcome = *m_control;
     StatisticReadings::ControlRun run;
     run.values = m_controlResult->values;
-    run.realValue = outcome.trial.realValue;
+    run.realValue = outcome.result.realValue;
     run.p = *m_controlResult->p;
     run.count = outcome.trial.measure == zelvor::ControlMeasure::TermCount;
-    run.hits = zelvor::pickedFrom(*m_snapshot);
+    run.hits = m_snapshot->hits;
     QString text =
         StatisticReadings::control(run, adjustedIn(family, m_history.entries, m_controlTrial, session), locale);
     if (m_controlRepeated)
@@ -456,7 +454,7 @@ void TFormEstadistica::showLedgerProblem(const QString& text)
 
 void TFormEstadistica::selectMeasures()
 {
-    if (!zelvor::secondaryTerms(*m_snapshot).empty())
+    if (!m_snapshot->secondaries.empty())
         return;
     // Without secondary terms there is no score to take the best of.
     auto* items = qobject_cast<QStandardItemModel*>(m_c.ComboEstadistico->model());
@@ -514,28 +512,9 @@ std::optional<zelvor::ControlTrial> TFormEstadistica::controlTrial()
     trial.seed = seed;
     const QModelIndexList selected = m_c.TMatrices->selectionModel()->selectedRows();
     if (!selected.isEmpty())
-        trial.matrix = selected.front().data(MatrixTableModel::ListIndexRole).toInt();
+        trial.matrix = static_cast<size_t>(selected.front().data(MatrixTableModel::ListIndexRole).toInt());
     return trial;
 }
-
-namespace {
-
-// The real value of a best-of-H run: the score of the chosen matrix, or of the best one when none was chosen.
-std::pair<double, int> chosenScore(const zelvor::SearchModel& run, std::optional<int> matrix)
-{
-    const zelvor::ProximityScorer scorer = zelvor::runProximityScorer(run);
-    if (matrix && *matrix >= 0 && static_cast<size_t>(*matrix) < run.matrices().size())
-        return {scorer.score(run.matrixText(*matrix)).proximity.score, *matrix};
-    const std::vector<zelvor::ProximityResult> scores = scorer.scoreAll(zelvor::currentMatrixTexts(run));
-    std::pair<double, int> best{0.0, 0};
-    for (size_t i = 0; i < scores.size(); ++i) {
-        if (scores[i].status == zelvor::ProximityStatus::Scored && scores[i].proximity.score > best.first)
-            best = {scores[i].proximity.score, static_cast<int>(i)};
-    }
-    return best;
-}
-
-} // namespace
 
 void TFormEstadistica::BIniciarClick()
 {
@@ -544,10 +523,8 @@ void TFormEstadistica::BIniciarClick()
     std::optional<zelvor::ControlTrial> trial = controlTrial();
     if (!trial)
         return;
-    std::optional<std::string> words;
-    if (trial->control == zelvor::ControlKind::Palabras)
-        words = zelvor::readWordFile(zelvor::wordFilePath(QFile::encodeName(m_programFolder).toStdString()));
     auto outcome = std::make_shared<ControlOutcome>();
+    outcome->trial = *trial;
     m_control = outcome;
     m_controlResult.reset();
     m_controlTrial.clear();
@@ -561,35 +538,11 @@ void TFormEstadistica::BIniciarClick()
     m_c.ProgressControl->setValue(0);
     setControlRunning(true);
     m_controlClock.start();
-    m_controlWorker->start([snapshot = m_snapshot, trial = *trial, words, outcome](zelvor::SearchProgress* progress) {
-        const std::string_view strand = snapshot->resultsStrand().text();
-        zelvor::ControlSetup setup = zelvor::prepareControl(
-            strand, trial.control, words ? std::optional<std::string_view>(*words) : std::nullopt);
-        if (setup.status != zelvor::ControlSetupStatus::Ready) {
-            outcome->setupMessage = setup.message;
-            return;
-        }
-        outcome->trial = trial;
-        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(*snapshot, trial);
-        if (trial.measure == zelvor::ControlMeasure::BestOfH) {
-            const auto [score, matrix] = chosenScore(*snapshot, trial.matrix);
-            outcome->trial.realValue = score;
-            outcome->trial.matrix = matrix;
-        } else {
-            // The real strand's count, on the same universe as the controls'.
-            const std::optional<double> real = statistic({strand, 0, 0, progress});
-            if (!real)
-                return;
-            outcome->trial.realValue = *real;
-        }
-        zelvor::ControlRunSettings settings;
-        settings.seed = trial.seed;
-        settings.runs = trial.runs;
-        settings.realValue = outcome->trial.realValue;
-        outcome->result = zelvor::runControls(*setup.source, settings, statistic, progress);
-        if (outcome->result->p)
-            outcome->entry = zelvor::controlLedgerEntry(*snapshot, outcome->trial, *outcome->result->p);
-    });
+    const std::filesystem::path programFolder = QFile::encodeName(m_programFolder).toStdString();
+    m_controlWorker->start(
+        [trials = m_trials, run = m_snapshot, programFolder, outcome](zelvor::SearchProgress* progress) {
+            outcome->result = zelvor::runControlTrial(*trials, *run, outcome->trial, programFolder, progress);
+        });
 }
 
 void TFormEstadistica::BCancelarClick()
@@ -627,20 +580,22 @@ void TFormEstadistica::setControlRunning(bool running)
 void TFormEstadistica::controlDone()
 {
     setControlRunning(false);
-    const ControlOutcome& outcome = *m_control;
+    const zelvor::ControlTrialResult& outcome = m_control->result;
     m_c.ProgressControl->setValue(0);
-    if (m_controlWorker->failed() || !outcome.setupMessage.empty()) {
+    const bool ran = outcome.status == zelvor::ControlTrialStatus::Ran;
+    if (m_controlWorker->failed() || (!ran && outcome.status != zelvor::ControlTrialStatus::Cancelled)) {
         m_c.PRitmo->clear();
-        showError(m_controlWorker->failed() ? kOutOfMemory : Cp1252Text::toQt(outcome.setupMessage));
+        showError(m_controlWorker->failed() ? kOutOfMemory : Cp1252Text::toQt(outcome.message));
         emit controlFinished();
         return;
     }
-    m_controlResult = outcome.result;
-    if (!outcome.result || !outcome.result->p) {
+    if (ran)
+        m_controlResult = outcome.runs;
+    if (!outcome.entry) {
         m_c.PRitmo->clear();
         m_c.PControlB->setText(
-            outcome.result && outcome.result->status == zelvor::ControlRunStatus::StatisticFailed
-                ? QStringLiteral("El estadístico falló en el control %1.").arg(outcome.result->failedRun + 1)
+            ran && outcome.runs.status == zelvor::ControlRunStatus::StatisticFailed
+                ? QStringLiteral("El estadístico falló en el control %1.").arg(outcome.runs.failedRun + 1)
                 : QStringLiteral("Cancelado: no queda nada en el registro."));
         emit controlFinished();
         return;
@@ -662,18 +617,19 @@ void TFormEstadistica::controlDone()
 void TFormEstadistica::showControlResult()
 {
     const ControlOutcome& outcome = *m_control;
-    const zelvor::ControlRunResult& result = *outcome.result;
+    const zelvor::ControlRunResult& result = outcome.result.runs;
     const QLocale locale = shownLocale();
     const zelvor::ControlTrial& trial = outcome.trial;
+    const double realValue = outcome.result.realValue;
     const bool count = trial.measure == zelvor::ControlMeasure::TermCount;
-    const QString real = count ? StatisticTexts::count(std::llround(trial.realValue), locale)
-                               : StatisticTexts::decimal(trial.realValue, 2, locale);
+    const QString real =
+        count ? StatisticTexts::count(std::llround(realValue), locale) : StatisticTexts::decimal(realValue, 2, locale);
     m_c.PControlP->setText(StatisticTexts::probability(*result.p, locale));
     m_c.PControlB->setText(QStringLiteral("%1 de %2 controles llegan al valor real, %3")
                                .arg(result.atLeast)
                                .arg(result.values.size())
                                .arg(real));
-    const zelvor::LedgerEntry& entry = *outcome.entry;
+    const zelvor::LedgerEntry& entry = *outcome.result.entry;
     QString used = QStringLiteral("%1, R = %2, semilla %3, %4 %5")
                        .arg(QString::fromLatin1(zelvor::controlName(trial.control)))
                        .arg(trial.runs)
@@ -684,7 +640,7 @@ void TFormEstadistica::showControlResult()
                   : QStringLiteral(", matriz Mtz..%1").arg(entry.matrix.value_or(0));
     m_c.PControlUsado->setText(used);
     m_c.PControlUsado->setToolTip(used);
-    m_c.Histograma->showValues(result.values, trial.realValue,
+    m_c.Histograma->showValues(result.values, realValue,
                                count ? QStringLiteral("X en los textos de control (rojo: el texto real)")
                                      : QStringLiteral("Mejor puntuación en los textos de control (rojo: la real)"));
 }

@@ -4,10 +4,12 @@
 #include "montecarlo/ControlRunner.h"
 #include "stats/MatrixProximity.h"
 #include "stats/TermStatistics.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/EstadisticaControls.h"
-#include "statswindow/LedgerFiles.h"
-#include "statswindow/TrialFamily.h"
+#include "trials/ControlTrial.h"
+#include "trials/LedgerFiles.h"
+#include "trials/RunSnapshot.h"
+#include "trials/TrialCache.h"
+#include "trials/TrialFamily.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -26,7 +28,8 @@ class TrialLedger;
 // the proximity score of every matrix of the list, the ledger of the trials made so far with their p-values adjusted
 // for their number, and control texts that rank a statistic of the run among the same statistic on the strand
 // rearranged. Every computation runs on a worker thread; the window stays responsive and shows what is running.
-// It reads the run through a copy of the model made when it opens; the matrix window it opens works on the model.
+// It reads the run through a snapshot taken when it opens (RunSnapshot), and takes the term's count from the ledger's
+// trials when a search already made it; the matrix window it opens works on the model.
 class TFormEstadistica : public QDialog
 {
     Q_OBJECT
@@ -104,9 +107,11 @@ private:
     void setControlRunning(bool running);
     void newSeed();
 
-    std::shared_ptr<const zelvor::SearchModel> m_snapshot;
     TrialLedger& m_ledger;
+    std::shared_ptr<zelvor::TrialCache> m_trials;
+    std::shared_ptr<const zelvor::RunSnapshot> m_snapshot;
     QString m_programFolder;
+    QString m_termLegend; // the primary term as its slot's legend shows it
     EstadisticaControls m_c;
 
     BackgroundWorker* m_countWorker;

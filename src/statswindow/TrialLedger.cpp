@@ -2,9 +2,10 @@
 
 #include "controls/BackgroundWorker.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/LedgerFolderMove.h"
-#include "statswindow/SearchTrials.h"
 #include "statswindow/StatisticTexts.h"
+#include "trials/LedgerFolderMove.h"
+#include "trials/SearchTrials.h"
+#include "trials/TrialEntries.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -95,15 +96,10 @@ void TrialLedger::searchClosed(const zelvor::SearchModel& model, bool primary, b
 {
     if (cancelled || (!primary && found == 0))
         return;
-    auto snapshot = std::make_shared<const zelvor::SearchModel>(model);
-    post([this, snapshot, primary] {
-        if (primary) {
-            if (const std::optional<zelvor::LedgerEntry> term = zelvor::primaryTermTrial(*snapshot, &m_count))
-                append(*term);
-        }
-        // A secondary search, or a replayed file whose searches end with secondary ones.
-        if (const std::optional<zelvor::LedgerEntry> matrix = zelvor::bestMatrixTrial(*snapshot))
-            append(*matrix);
+    post([this, run = m_trials->snapshot(model), primary] {
+        for (const zelvor::LedgerEntry& trial :
+             zelvor::searchTrials(*m_trials, *run, primary, zelvor::kSearchTrialMinSkip, &m_count))
+            append(trial);
     });
 }
 
@@ -117,29 +113,28 @@ void TrialLedger::record(zelvor::LedgerEntry entry, std::function<void(Recording
     });
 }
 
-void TrialLedger::record(std::shared_ptr<const zelvor::SearchModel> run,
-                         std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make)
+void TrialLedger::record(std::function<zelvor::LedgerEntry()> make)
 {
-    post([this, run = std::move(run), make = std::move(make)] { append(make(*run)); });
+    post([this, make = std::move(make)] { append(make()); });
 }
 
 void TrialLedger::matrixShown(const zelvor::SearchModel& model, int matrixIndex,
                               const zelvor::MatrixProximity& proximity)
 {
-    auto snapshot = std::make_shared<const zelvor::SearchModel>(model);
-    post([this, snapshot, matrixIndex, proximity] { append(zelvor::matrixTrial(*snapshot, matrixIndex, proximity)); });
+    record([run = m_trials->snapshot(model), matrixIndex, proximity] {
+        return zelvor::matrixEntry(*run, static_cast<size_t>(matrixIndex), proximity);
+    });
 }
 
-void TrialLedger::load(std::shared_ptr<const zelvor::SearchModel> run)
+void TrialLedger::load(const std::string& strandDigest)
 {
     if (!m_moveProblem.isEmpty()) {
         m_lastProblem = std::exchange(m_moveProblem, QString());
         QMetaObject::invokeMethod(
             this, [this, text = m_lastProblem] { emit problem(text); }, Qt::QueuedConnection);
     }
-    post([this, snapshot = std::move(run)] {
-        zelvor::LedgerHistory history =
-            zelvor::readLedgerHistory(filePath(m_folder), zelvor::resultsStrandDigest(*snapshot));
+    post([this, strandDigest] {
+        zelvor::LedgerHistory history = zelvor::readLedgerHistory(filePath(m_folder), strandDigest);
         QMetaObject::invokeMethod(
             this,
             [this, history = std::move(history)] {

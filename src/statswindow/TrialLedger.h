@@ -2,7 +2,8 @@
 
 #include "engine/SearchModel.h"
 #include "stats/MatrixProximity.h"
-#include "statswindow/LedgerFiles.h"
+#include "trials/LedgerFiles.h"
+#include "trials/TrialCache.h"
 
 #include <QObject>
 #include <QString>
@@ -44,9 +45,13 @@ public:
     // This run of the program: a random id of 16 hex digits, drawn once.
     static const std::string& sessionId();
 
+    // What the trials of this run of the program compute once and share: each strand's digest and each term's
+    // count. The windows that show statistics take their counts from here.
+    const std::shared_ptr<zelvor::TrialCache>& trials() const { return m_trials; }
+
     // A search's closing step is over. A primary search that was not cancelled records its term's count from
     // skip 2; a secondary search that found matrices records the best-scoring matrix of the new list, charged for
-    // the hits it was picked from. Both are worked out on the worker from a copy of the model.
+    // the hits it was picked from (searchTrials). Both are worked out on the worker from a snapshot of the run.
     void searchClosed(const zelvor::SearchModel& model, bool primary, bool cancelled, int found);
     // What became of a trial asked to be recorded.
     enum class Recording
@@ -59,14 +64,13 @@ public:
     // A statistic shown by a window: stamped with this run's session and appended unless already recorded.
     // `done`, when given, is told on the window thread what became of it.
     void record(zelvor::LedgerEntry entry, std::function<void(Recording)> done = {});
-    // A statistic of a run, its entry made on the worker by `make` from the run (a copy the caller will not change).
-    void record(std::shared_ptr<const zelvor::SearchModel> run,
-                std::function<zelvor::LedgerEntry(const zelvor::SearchModel&)> make);
+    // A statistic whose entry `make` works out on the worker (from a snapshot of the run it holds).
+    void record(std::function<zelvor::LedgerEntry()> make);
     // A matrix of the current list shown with its score.
     void matrixShown(const zelvor::SearchModel& model, int matrixIndex, const zelvor::MatrixProximity& proximity);
-    // Reads the ledger of the strand the run's results were found in (a copy the caller will not change);
+    // Reads the ledger of the strand whose SHA-256 is `strandDigest` (the run's, RunSnapshot::strandDigest);
     // `loaded` brings it, after everything asked before.
-    void load(std::shared_ptr<const zelvor::SearchModel> run);
+    void load(const std::string& strandDigest);
     // Blocks until the worker has done everything asked so far (for leaving, and for tests).
     void waitForIdle();
 
@@ -89,6 +93,7 @@ private:
     void reportDamage(const std::vector<zelvor::DamagedLedger>& damaged, const std::filesystem::path& next);
 
     QString m_folder;
+    std::shared_ptr<zelvor::TrialCache> m_trials = std::make_shared<zelvor::TrialCache>();
     QThreadPool m_pool;
     zelvor::SearchProgress m_count;     // of the term counts on the worker: cancelled when the program leaves
     std::mutex m_lock;                  // guards m_recorded

@@ -542,12 +542,15 @@ TEST_F(CliStatisticsFiles, ARunAppendsItsTrialsAsVerifyingLines)
             best = std::max(best, scored.proximity.score);
         EXPECT_EQ(entry.value, best) << "the best-scoring matrix of the list search " << s + 2 << " left";
         EXPECT_EQ(entry.hits, pickedFrom(after));
+        EXPECT_EQ(entry.minSkip, 1);
+        EXPECT_TRUE(entry.matrix);
     }
 
     const LedgerEntry& shown = check.entries[3];
     EXPECT_EQ(shown.kind, TrialKind::Matriz);
     EXPECT_EQ(shown.value, printed[1]["puntuacion"].get<double>());
     EXPECT_EQ(shown.pCharged, printed[1]["p_cargada"].get<double>());
+    EXPECT_EQ(shown.matrix, model.matrices()[0] + 1);
 
     const LedgerEntry& control = check.entries[4];
     EXPECT_EQ(control.kind, TrialKind::Control);

@@ -68,21 +68,6 @@ TEST(RunStatistics, TheSecondaryTermsAreThoseOfTheFilledSlots)
     EXPECT_TRUE(secondaryTerms(fixtures::searchedModel()).empty());
 }
 
-TEST(RunStatistics, AMatrixEntryChargesTheChoiceAmongTheHits)
-{
-    const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
-    const ProximityScorer scorer = runProximityScorer(model);
-    const ProximityResult scored = scorer.score(model.matrixText(0));
-    ASSERT_EQ(scored.status, ProximityStatus::Scored);
-    const LedgerEntry entry = matrixLedgerEntry(model, scored.proximity);
-    EXPECT_EQ(entry.kind, TrialKind::Matriz);
-    EXPECT_EQ(entry.terms, (std::vector<std::string>{"abc", "defgh", "abcde"}));
-    EXPECT_EQ(entry.hits, static_cast<long long>(model.primaryHits().size()));
-    EXPECT_DOUBLE_EQ(*entry.pCharged, chargedPValue(scored.proximity.p, *entry.hits));
-    EXPECT_EQ(entry.maxDistance, 30);
-    EXPECT_EQ(entry.strandSha256.size(), 64u);
-}
-
 // On the real text the control statistics give the real values: the count is X, and the best of H is the best
 // score of the matrices the run left.
 TEST(ControlStatistics, OnTheRealTextGiveTheRealValues)

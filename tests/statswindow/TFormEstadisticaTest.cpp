@@ -9,13 +9,13 @@
 #include "stats/ControlStatistics.h"
 #include "stats/RunStatistics.h"
 #include "statswindow/ControlChart.h"
-#include "statswindow/ControlTrial.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/StatisticTexts.h"
 #include "statswindow/TrialLedger.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/SearchedModel.h"
+#include "trials/ControlTrial.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -438,6 +438,36 @@ private slots:
         QCOMPARE(zelvor::readLedger(QFile::encodeName(file).toStdString()).entries.size(), size_t{2});
     }
 
+    // The term is counted once: the search's trial counts it, and the statistics window and a control run of the
+    // same count show that count; another d_min is another count.
+    void theWindowShowsTheCountTheSearchMade()
+    {
+        WindowDriver driver(TestCorpus::smallStrand());
+        TrialLedger& ledger = driver.form().windows().ledger();
+        driver.search("CASA");
+        ledger.waitForIdle();
+        const zelvor::TrialCache& trials = *ledger.trials();
+        QCOMPARE(trials.countsMade(), 1);
+        QCOMPARE(trials.strandsHashed(), 1);
+        const long long observed = zelvor::primaryTermStatistics(driver.model(), 2, nullptr)->observed;
+        driver.onModal = [&trials, observed](QDialog& dialog) {
+            auto& statistics = static_cast<TFormEstadistica&>(dialog);
+            QVERIFY(QTest::qWaitFor([&] { return !statistics.isCounting() && statistics.termStatistics(); }, kWait));
+            QCOMPARE(statistics.termStatistics()->observed, observed);
+            statistics.controls().ERepeticiones->setValue(3);
+            QSignalSpy finished(&statistics, &TFormEstadistica::controlFinished);
+            statistics.controls().BIniciar->click();
+            QVERIFY(finished.wait(kWait));
+            QCOMPARE(trials.countsMade(), 1);
+            statistics.controls().ESaltoMinimo->setValue(1);
+            QVERIFY(QTest::qWaitFor([&] { return !statistics.isCounting() && statistics.termStatistics(); }, kWait));
+            QCOMPARE(trials.countsMade(), 2);
+        };
+        QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), QStringList{"FormEstadistica"});
+        QCOMPARE(trials.strandsHashed(), 1);
+    }
+
     void anEditedLedgerIsLeftAloneAndTheWindowSaysSo()
     {
         SearchModel model = zelvor::fixtures::searchedModel();
@@ -499,8 +529,7 @@ private slots:
         QVERIFY(stats.waitForCount());
         const size_t before = stats.ledgerEntries().entries.size();
         QSignalSpy problems(&stats.ledger(), &TrialLedger::problem);
-        auto run = std::make_shared<const SearchModel>(model);
-        stats.ledger().record(run, [](const SearchModel&) -> zelvor::LedgerEntry { throw std::bad_alloc(); });
+        stats.ledger().record([]() -> zelvor::LedgerEntry { throw std::bad_alloc(); });
         QVERIFY(problems.wait(kWait));
         QCOMPARE(problems.first().first().toString(),
                  QString("No hay memoria suficiente para anotar el ensayo en el registro."));
@@ -534,9 +563,12 @@ private slots:
         QVERIFY(finished.wait(kWait));
         QVERIFY(stats.errors.isEmpty());
 
-        const zelvor::ControlTrial trial{static_cast<zelvor::ControlMeasure>(measure), 2,  std::nullopt,           0,
-                                         static_cast<zelvor::ControlKind>(control),    19, 12345678901234567890ull};
-        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(model, trial);
+        zelvor::ControlTrial trial;
+        trial.measure = static_cast<zelvor::ControlMeasure>(measure);
+        trial.control = static_cast<zelvor::ControlKind>(control);
+        trial.runs = 19;
+        trial.seed = 12345678901234567890ull;
+        const zelvor::ControlStatistic statistic = zelvor::controlStatistic(zelvor::runSnapshot(model), trial);
         double real = 0;
         if (trial.measure == zelvor::ControlMeasure::TermCount) {
             zelvor::SearchProgress progress;
@@ -806,12 +838,16 @@ private slots:
             file = stats.ledgerFile();
         }
         // An earlier run's trial, and a control of this run with too few runs for a family of three.
-        zelvor::LedgerEntry earlier = zelvor::termLedgerEntry(model, 5, zelvor::TermStatistics{});
+        const zelvor::RunSnapshot run = zelvor::runSnapshot(model);
+        zelvor::LedgerEntry earlier = zelvor::termEntry(run, 5, zelvor::TermStatistics{});
         earlier.session = "0000000000000000";
         zelvor::appendLedgerEntry(QFile::encodeName(file).toStdString(), earlier);
         zelvor::ControlTrial trial;
         trial.runs = 19;
-        zelvor::LedgerEntry control = zelvor::controlLedgerEntry(model, trial, 0.05);
+        zelvor::ControlTrialResult result;
+        result.runs.values.assign(19, 0.0);
+        result.runs.p = 0.05;
+        zelvor::LedgerEntry control = zelvor::controlEntry(run, trial, result);
         control.session = TrialLedger::sessionId();
         zelvor::appendLedgerEntry(QFile::encodeName(file).toStdString(), control);
 

@@ -1,15 +1,14 @@
-// The trials on the window side, without windows: where a strand's ledger lives and what happens to a damaged one,
-// what makes two entries the same trial, the families and their adjusted values, the histogram of control values,
-// and the entries of a run's searches and control runs.
+// Where a strand's ledger lives and what happens to a damaged one, what makes two entries the same trial, the
+// families and their adjusted values, and the histogram of control values.
 
 #include "platform/Sha256.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/ControlTrial.h"
-#include "statswindow/LedgerFiles.h"
-#include "statswindow/SearchTrials.h"
-#include "statswindow/TrialFamily.h"
-#include "statswindow/ValueHistogram.h"
 #include "tests/support/SearchedModel.h"
+#include "trials/ControlTrial.h"
+#include "trials/LedgerFiles.h"
+#include "trials/SearchTrials.h"
+#include "trials/TrialFamily.h"
+#include "trials/ValueHistogram.h"
 
 #include <gtest/gtest.h>
 
@@ -296,79 +295,6 @@ TEST(ValueHistogram, ScoresShareEqualBinsAndValuesThatAreNotFiniteAreLeftOut)
     EXPECT_EQ(histogram.counts, (std::vector<int>{1, 1, 1})); // the top edge belongs to the last bin
     EXPECT_EQ(histogram.left, 1);
     EXPECT_EQ(valueHistogram({}, 2.5).counts, (std::vector<int>{0}));
-}
-
-// --- Trials of a run ----------------------------------------------------------------------------------------------
-
-TEST(SearchTrials, APrimarySearchIsCountedFromSkipTwo)
-{
-    SearchModel model;
-    model.setStrandText("abcabcabca");
-    model.setDistanceIndex(distanceIndex(10));
-    model.setDirection(Direction::Directa);
-    model.setTypedTerm("ABC");
-    model.runPrimary(false, nullptr);
-    const std::optional<LedgerEntry> trial = primaryTermTrial(model, nullptr);
-    ASSERT_TRUE(trial);
-    // Skip 1 leaves three of the four occurrences out: X = 1 at d = 4.
-    EXPECT_EQ(trial->minSkip, 2);
-    EXPECT_EQ(trial->value, 1);
-    EXPECT_EQ(trial->kind, TrialKind::Termino);
-
-    SearchProgress cancelled;
-    cancelled.cancel = true;
-    EXPECT_FALSE(primaryTermTrial(model, &cancelled));
-}
-
-TEST(SearchTrials, TheBestMatrixOfTheListIsRecordedWithItsNumber)
-{
-    const SearchModel model = fixtures::searchedModel({"DEFGH", "ABCDE"});
-    const std::optional<LedgerEntry> best = bestMatrixTrial(model);
-    ASSERT_TRUE(best);
-    const ProximityScorer scorer = runProximityScorer(model);
-    double highest = -1;
-    int number = 0;
-    for (size_t i = 0; i < model.matrices().size(); ++i) {
-        const double score = scorer.score(model.matrixText(static_cast<int>(i))).proximity.score;
-        if (score > highest) {
-            highest = score;
-            number = model.matrices()[i] + 1;
-        }
-    }
-    EXPECT_EQ(best->value, highest);
-    EXPECT_EQ(best->matrix, number);
-    EXPECT_EQ(best->hits, static_cast<long long>(model.primaryHits().size()));
-    EXPECT_FALSE(bestMatrixTrial(fixtures::searchedModel())) << "no secondary term, no score";
-}
-
-TEST(ControlTrial, ACountRecordsItsSkipAndABestOfHItsTermsAndMatrix)
-{
-    const SearchModel model = fixtures::searchedModel({"DEFGH"});
-    ControlTrial trial;
-    trial.minSkip = 3;
-    trial.realValue = 12;
-    trial.control = ControlKind::Versiculos;
-    trial.runs = 199;
-    trial.seed = 18446744073709551615ull;
-    const LedgerEntry count = controlLedgerEntry(model, trial, 0.02);
-    EXPECT_EQ(count.kind, TrialKind::Control);
-    EXPECT_EQ(count.statistic, "X");
-    EXPECT_EQ(count.terms, (std::vector<std::string>{"abc"}));
-    EXPECT_EQ(count.minSkip, 3);
-    EXPECT_EQ(count.control, "versiculos");
-    EXPECT_EQ(count.controlRuns, 199);
-    EXPECT_EQ(count.seed, 18446744073709551615ull);
-    EXPECT_EQ(count.p, 0.02);
-    EXPECT_EQ(count.maxDistance, 30);
-
-    trial.measure = ControlMeasure::BestOfH;
-    trial.matrix = 1;
-    const LedgerEntry best = controlLedgerEntry(model, trial, 0.5);
-    EXPECT_EQ(best.statistic, "best_score");
-    EXPECT_EQ(best.terms, (std::vector<std::string>{"abc", "defgh"}));
-    EXPECT_EQ(best.minSkip, 1);
-    EXPECT_EQ(best.matrix, model.matrices()[1] + 1);
-    EXPECT_EQ(best.hits, static_cast<long long>(model.primaryHits().size()));
 }
 
 } // namespace

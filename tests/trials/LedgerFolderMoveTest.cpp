@@ -1,7 +1,7 @@
 // The ledger leaves the folder earlier versions kept it in (named after the window's caption) for the program's
 // own folder, once and whole.
 
-#include "statswindow/LedgerFolderMove.h"
+#include "trials/LedgerFolderMove.h"
 
 #include <gtest/gtest.h>
 
