@@ -619,7 +619,8 @@ void TFormEstadistica::showControlProgress(int position, int maximum)
     const qint64 elapsed = m_controlClock.elapsed();
     if (position > 0 && elapsed > 0)
         m_c.PRitmo->setText(
-            QStringLiteral("%1 por minuto").arg(shownLocale().toString(qRound64(position * 60000.0 / elapsed))));
+            QStringLiteral("%1 por minuto")
+                .arg(LocaleTexts::groupedNumber(qRound64(position * 60000.0 / elapsed), shownLocale())));
 }
 
 void TFormEstadistica::setControlRunning(bool running)
