@@ -1,5 +1,6 @@
 #include "TFormZelvor.h"
 
+#include "controls/Captions.h"
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
@@ -126,7 +127,7 @@ void TFormZelvor::connectCommands()
         m_windows->ledger().searchClosed(m_model, m_primaryRunning, report.cancelled, report.found);
     });
     connect(&m_windows->ledger(), &TrialLedger::problem, this,
-            [this](const QString& text) { Notices::showNotice(this, MainTexts::kNoticeCaption, text); });
+            [this](const QString& text) { Notices::showNotice(this, Captions::kNotice, text); });
 }
 
 // The boxes show their start items in cream: selecting from the program runs no change handler.
@@ -211,7 +212,7 @@ void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
 {
     switch (status) {
     case zelvor::CorpusStatus::Created:
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kDataFileError);
+        Notices::showError(this, Captions::kError, MainTexts::kDataFileError);
         Notices::showError(this, MainTexts::kCreatedCaption, MainTexts::kDataFileCreated);
         [[fallthrough]];
     case zelvor::CorpusStatus::Empty:
@@ -225,8 +226,7 @@ void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
         m_c.PError->hide();
         break;
     case zelvor::CorpusStatus::TooLarge:
-        Notices::showError(this, MainTexts::kErrorCaption,
-                           MainTexts::kDataFileTooLarge.arg(zelvor::kCorpusFileMaxBytes >> 20));
+        Notices::showError(this, Captions::kError, MainTexts::kDataFileTooLarge.arg(zelvor::kCorpusFileMaxBytes >> 20));
         break;
     case zelvor::CorpusStatus::Unreadable:
         break;
@@ -292,7 +292,7 @@ void TFormZelvor::ETecladoChange()
     const std::string typed = Cp1252Text::fromQt(m_c.ETeclado->text());
     if (zelvor::trimmed(typed).size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
         m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kTooLongTyped);
+        Notices::showError(this, Captions::kError, MainTexts::kTooLongTyped);
         m_c.ETeclado->setFocus();
     }
     m_model.setTypedTerm(typed);
@@ -320,7 +320,7 @@ void TFormZelvor::ETecladoExit()
         return;
     if (m_model.searchForm().size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
         m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kTooLongLeaving);
+        Notices::showError(this, Captions::kError, MainTexts::kTooLongLeaving);
         m_c.ETeclado->setFocus();
     }
 }
@@ -335,7 +335,7 @@ void TFormZelvor::EFechaChange()
         m_c.ETeclado->clear();
     }
     if (check == zelvor::DateCheck::OutOfRange) {
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kYearOutOfRange);
+        Notices::showError(this, Captions::kError, MainTexts::kYearOutOfRange);
         const QSignalBlocker quiet(m_c.EFecha);
         m_c.EFecha->clear();
     }

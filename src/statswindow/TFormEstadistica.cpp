@@ -1,6 +1,7 @@
 #include "TFormEstadistica.h"
 
 #include "controls/BackgroundWorker.h"
+#include "controls/Captions.h"
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
@@ -34,7 +35,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral(" Zelvor.     Estadística.");
-const QString kErrorCaption = QStringLiteral("Zelvor.   Error.");
 // How often the computations' progress is shown: their counters move slowly beside a search's.
 constexpr int kPollMilliseconds = 100;
 const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para terminar el cálculo.");
@@ -98,7 +98,7 @@ TFormEstadistica::TFormEstadistica(zelvor::SearchModel& model, TrialLedger& ledg
 
     showModal = [](QDialog& dialog) { dialog.exec(); };
     showError = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Critical, kErrorCaption, text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, Captions::kError, text, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
