@@ -157,12 +157,12 @@ const zelvor::RunReport& TFormZelvor::lastRunReport() const
 
 bool TFormZelvor::FormCreate()
 {
-    m_confirmaInicio = " ";
+    m_confirmaInicio = Answer::Unasked;
     {
-        TFormInicio start(m_confirmaInicio, m_textoVersion);
-        start.exec();
+        TFormInicio start(m_textoVersion);
+        m_confirmaInicio = start.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
     }
-    return m_confirmaInicio != "N";
+    return m_confirmaInicio == Answer::Yes;
 }
 
 bool TFormZelvor::event(QEvent* event)
@@ -262,10 +262,12 @@ void TFormZelvor::FormClose(QCloseEvent* event)
     m_resultsView.hideNoHits();
     m_enProceso = false;
     {
-        TFormCerrar question(m_confirmaSalida, this);
-        question.exec();
+        TFormCerrar question(this);
+        const int result = question.exec();
+        if (result != TFormCerrar::Closed)
+            m_confirmaSalida = result == TFormCerrar::Leave ? Answer::Yes : Answer::No;
     }
-    if (m_confirmaSalida == "S") {
+    if (m_confirmaSalida == Answer::Yes) {
         m_search->stopForExit();
         emit exitRequested(1);
         return;

@@ -37,8 +37,16 @@ public:
     SearchCommands& searchCommands() { return *m_search; }
     const QString& programFolder() const { return m_programFolder; }
     const QString& textoVersion() const { return m_textoVersion; }
-    const QString& confirmaInicio() const { return m_confirmaInicio; }
-    const QString& confirmaSalida() const { return m_confirmaSalida; }
+    // The answers of the start dialog (`Confirma_Inicio`) and of the last close dialog (`Confirma_Salida`).
+    enum class Answer
+    {
+        Unasked, // the dialog was not answered yet
+        Yes,     // "&Aceptar"
+        No       // "&Cancelar"; for the start dialog, any other way of closing it too
+    };
+    Q_ENUM(Answer)
+    Answer confirmaInicio() const { return m_confirmaInicio; }
+    Answer confirmaSalida() const { return m_confirmaSalida; }
     bool enProceso() const { return m_enProceso; }
     const ElapsedTime& elapsed() const { return m_runClock.elapsed(); }
     RunState runState() const { return m_states.state(); }
@@ -89,8 +97,8 @@ private:
 
     QString m_programFolder;
     QString m_textoVersion;
-    QString m_confirmaInicio = " ";
-    QString m_confirmaSalida;
+    Answer m_confirmaInicio = Answer::Unasked;
+    Answer m_confirmaSalida = Answer::Unasked;
     bool m_enProceso = false;
     RunClock m_runClock;
 
