@@ -115,7 +115,9 @@ def own_header(source, header):
     return rest == "" or rest.startswith("_") or rest == "Reference"
 
 
-def check(root):
+def check(root, exceptions=None):
+    """The faults of the tree at `root`, and the number of exceptions used."""
+    exceptions = KNOWN_EXCEPTIONS if exceptions is None else exceptions
     layers = Layers(read_table(root / "README.md"))
     src = root / "src"
     faults = []
@@ -155,11 +157,11 @@ def check(root):
                 continue
             if layers.allows(layer, target):
                 continue
-            if (path, included) in KNOWN_EXCEPTIONS:
+            if (path, included) in exceptions:
                 used.add((path, included))
                 continue
             faults.append(f'{where}: {layer} may not include {target} ("{included}")')
-    for path, included in sorted(set(KNOWN_EXCEPTIONS) - used):
+    for path, included in sorted(set(exceptions) - used):
         faults.append(f'src/{path}: the known exception for "{included}" is no longer needed: remove it from '
                       "KNOWN_EXCEPTIONS in tools/check_layers.py")
     return faults, len(used)
