@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
 jobs=$(nproc)
 
+# Every include of src/ against the layer table of the README (### Layers); well under a second.
+python3 tools/check_layers.py
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVOR_BUILD_BENCHMARKS=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"

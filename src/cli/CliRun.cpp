@@ -258,8 +258,7 @@ void writeFiles(const SearchModel& model, const CliOptions& options, long long e
     if (!options.report.empty()) {
         const std::time_t now = std::time(nullptr);
         const std::tm local = *std::localtime(&now);
-        write(options.report,
-              Prepara_Impresion(model, {spanishLongDate(local), clockTime(local), elapsedText(elapsedSeconds)}));
+        write(options.report, Prepara_Impresion(model, {local, elapsedSeconds}));
     }
     if (!options.exportFile.empty())
         exportTo(options.exportFile, model, options.exported, options.format);

@@ -25,11 +25,22 @@ QString timeText(const QTime& time, const QLocale& locale)
     return locale.toString(time, format.trimmed());
 }
 
-QString groupedNumber(int value, const QLocale& locale)
+// Grouped by hand: QLocale::toString leaves a four-digit number whole where the locale wants at least two digits
+// before the first separator, as Spanish does.
+QString groupedNumber(long long value, const QLocale& locale)
 {
-    QLocale grouped = locale;
-    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return grouped.toString(value);
+    QString digits = QString::number(value);
+    const bool negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    const QString separator = locale.groupSeparator();
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return negative ? locale.negativeSign() + grouped : grouped;
 }
 
 } // namespace LocaleTexts

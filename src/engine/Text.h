@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Alphabet.h"
+#include "engine/Alphabet.h"
 
 #include <string>
 #include <vector>

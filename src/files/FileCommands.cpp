@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "controls/Captions.h"
 #include "files/FileWriter.h"
 
 #include "controls/Cp1252Text.h"
@@ -161,13 +162,13 @@ std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QSt
 {
     const zelvor::ReadResult read = zelvor::readFile(localPath(file), zelvor::kMatricesFileMaxBytes);
     if (!read.result.ok()) {
-        showError("Zelvor.   Error.", "No se puede leer el fichero " + file + reasonLine(read.result.message));
+        showError(Captions::kError, "No se puede leer el fichero " + file + reasonLine(read.result.message));
         return std::nullopt;
     }
     std::vector<std::string> lines = zelvor::splitLines(read.bytes);
     const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines);
     if (!check.valid) {
-        showError("Zelvor.   Error.",
+        showError(Captions::kError,
                   "Fichero de matrices da\u00f1ado: " + file + "\n" + Cp1252Text::toQt(check.message()));
         return std::nullopt;
     }
@@ -203,7 +204,7 @@ bool FileCommands::exportResults(const zelvor::SearchModel& model, const zelvor:
     const zelvor::FileResult written =
         zelvor::writeFileSafely(localPath(file), zelvor::exportText(model, type.format, type.items, options));
     if (!written.ok()) {
-        showError("Zelvor.   Error.", "Error al Exportar el Fichero " + file + reasonLine(written.message));
+        showError(Captions::kError, "Error al Exportar el Fichero " + file + reasonLine(written.message));
         return false;
     }
     return true;

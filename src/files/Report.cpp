@@ -41,9 +41,9 @@ std::vector<std::string> Prepara_Impresion(const SearchModel& model, const Repor
                                       "* Zelvor            * C\xF3"
                                       "digos Ocultos en la Biblia *   Tamrix Software. *",
                                       kStars, kBlank};
-    lines.push_back("Fecha ........... " + clock.date);
-    lines.push_back("Hora ............ " + clock.time);
-    lines.push_back("Tiempo Procesos . " + clock.elapsed);
+    lines.push_back("Fecha ........... " + spanishLongDate(clock.when));
+    lines.push_back("Hora ............ " + clockTime(clock.when));
+    lines.push_back("Tiempo Procesos . " + elapsedText(clock.elapsedSeconds));
     lines.push_back("Hebra Unida ..... " + std::string(strandModeText(model.counts().strandMode)));
     addFrame(lines, "*                 B\xFAsquedas Realizadas   - Caracteres -                 *");
     addRows(lines, model, false);
@@ -78,7 +78,7 @@ std::string spanishLongDate(const std::tm& when)
 
 std::string clockTime(const std::tm& when)
 {
-    return twoDigits(when.tm_hour) + ":" + twoDigits(when.tm_min) + ":" + twoDigits(when.tm_sec);
+    return std::to_string(when.tm_hour) + ":" + twoDigits(when.tm_min) + ":" + twoDigits(when.tm_sec);
 }
 
 std::string elapsedText(long long seconds)

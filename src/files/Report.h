@@ -8,12 +8,12 @@
 
 namespace zelvor {
 
-// What the text report shows besides the model's state: texts the main window holds.
+// What the text report shows besides the model's state, as values: the report formats them itself, so that the
+// window's report and zelvor-cli's write the same texts for the same moment.
 struct ReportClock
 {
-    std::string date;                 // the status bar's date text
-    std::string time;                 // the status bar's time text
-    std::string elapsed = "00:00:00"; // hours, minutes and seconds of the last search, joined by ":"
+    std::tm when{};               // the local date and time of the report (tm_wday set): the status bar's clock
+    long long elapsedSeconds = 0; // the searches' time since the last primary search started
 };
 
 // `Prepara_Impresion`: the lines of the text report (Windows-1252), from the model's slots, letter total and
@@ -21,11 +21,11 @@ struct ReportClock
 // with their counts, the letter total, the history, and an empty comments section.
 std::vector<std::string> Prepara_Impresion(const SearchModel& model, const ReportClock& clock);
 
-// The date as the status bar shows it in Spanish: "sábado, 12 de diciembre de 2026" (Windows-1252).
+// The report's date, as the status bar shows it in Spanish: "sábado, 12 de diciembre de 2026" (Windows-1252).
 std::string spanishLongDate(const std::tm& when);
-// "HH:MM:SS".
+// The report's time, as the status bar shows it in Spanish (the long time format "H:mm:ss"): "9:05:07".
 std::string clockTime(const std::tm& when);
-// Elapsed seconds as two-digit hours, minutes and seconds joined by ":".
+// Elapsed seconds as two-digit hours, minutes and seconds joined by ":", as the elapsed-time panels show them.
 std::string elapsedText(long long seconds);
 
 } // namespace zelvor

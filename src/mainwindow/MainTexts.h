@@ -9,8 +9,6 @@ inline const QString kApplicationTitle = QStringLiteral("Zelvor.  v.3.1");
 inline const QString kVersionText = QStringLiteral("v. 3.1");
 inline const QString kCaption = QStringLiteral(" Zelvor.");
 
-inline const QString kErrorCaption = QStringLiteral("Zelvor.   Error.");
-inline const QString kNoticeCaption = QStringLiteral("Zelvor.   Aviso.");
 inline const QString kCreatedCaption = QStringLiteral("Zelvor   Error.");
 
 inline const QString kDataFileError = QStringLiteral("Error en el Fichero de Datos. Revise Directorio. ");

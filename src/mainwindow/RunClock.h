@@ -3,10 +3,11 @@
 #include "files/Report.h"
 #include "mainwindow/ElapsedTime.h"
 
+#include <QDateTime>
 #include <QString>
 
-// The date and time the main window's status bar shows, and the elapsed time of the searches, kept as the texts
-// the window shows: the report and the other windows' titles take them from here.
+// The date and time the main window's status bar shows, and the elapsed time of the searches: the other windows'
+// titles take the texts shown, the report the values they were made from.
 class RunClock
 {
 public:
@@ -22,12 +23,13 @@ public:
     // Empty until the first tick.
     const QString& dateText() const { return m_dateText; }
     const QString& timeText() const { return m_timeText; }
-    // The clock texts of the text report.
+    // The moment of the last tick (the present one before the first) and the elapsed time, for the text report.
     zelvor::ReportClock reportClock() const;
 
 private:
     ElapsedTime m_elapsed;
     bool m_counting = false;
+    QDateTime m_now;
     QString m_dateText;
     QString m_timeText;
 };

@@ -1,5 +1,6 @@
 #include "SearchCommands.h"
 
+#include "controls/Captions.h"
 #include "controls/Cp1252Text.h"
 #include "controls/TALed.h"
 #include "engine/Formats.h"
@@ -44,7 +45,7 @@ bool SearchCommands::keepBefore()
         return true;
     } catch (const std::exception&) {
         m_before.reset();
-        Notices::showError(m_window, MainTexts::kErrorCaption, MainTexts::kOutOfMemory);
+        Notices::showError(m_window, Captions::kError, MainTexts::kOutOfMemory);
         return false;
     }
 }
@@ -90,7 +91,7 @@ void SearchCommands::putBack()
     m_c.ETeclado->setEnabled(true);
     emit entryChanged();
     m_states.applyRule(m_model.primaryEnabled(), m_model.secondaryEnabled());
-    Notices::showError(m_window, MainTexts::kErrorCaption, MainTexts::kOutOfMemory);
+    Notices::showError(m_window, Captions::kError, MainTexts::kOutOfMemory);
     m_c.ETeclado->setFocus();
     emit searchFailed();
 }
@@ -99,7 +100,7 @@ bool SearchCommands::acceptsForm()
 {
     if (zelvor::trimmed(m_model.searchForm()).size() >= static_cast<size_t>(zelvor::kMinFormLength))
         return true;
-    Notices::showError(m_window, MainTexts::kErrorCaption, MainTexts::kFormTooShort);
+    Notices::showError(m_window, Captions::kError, MainTexts::kFormTooShort);
     m_c.ETeclado->setFocus();
     return false;
 }
@@ -259,7 +260,7 @@ void SearchCommands::close(const zelvor::RunReport& report)
     emit searchEnded();
     if (report.capped) {
         m_c.Gauge1->setValue(m_c.Gauge1->maximum());
-        Notices::showNotice(m_window, MainTexts::kNoticeCaption, MainTexts::kCapped);
+        Notices::showNotice(m_window, Captions::kNotice, MainTexts::kCapped);
     }
     m_results.showClosed(report.found);
     emit resultsChanged(m_replayFile.isEmpty() ? SettingsView::Colour::Program : SettingsView::Colour::Choice);
@@ -338,7 +339,7 @@ bool SearchCommands::startNextReplayStep()
         m_replaySteps.pop_front();
         if (const zelvor::MatricesFileCheck refused = zelvor::checkReplayStep(m_model, step); !refused.valid) {
             m_primary = true; // the last search run, if any, was the primary search that found nothing
-            Notices::showError(m_window, MainTexts::kErrorCaption, Cp1252Text::toQt(refused.message()));
+            Notices::showError(m_window, Captions::kError, Cp1252Text::toQt(refused.message()));
             return false;
         }
         m_model.selectRecord(step.record, step.primary);

@@ -1,5 +1,6 @@
 #include "TFormZelvor.h"
 
+#include "controls/Captions.h"
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
@@ -135,7 +136,7 @@ void TFormZelvor::connectCommands()
         m_windows->ledger().searchClosed(m_model, m_primaryRunning, report.cancelled, report.found);
     });
     connect(&m_windows->ledger(), &TrialLedger::problem, this,
-            [this](const QString& text) { Notices::showNotice(this, MainTexts::kNoticeCaption, text); });
+            [this](const QString& text) { Notices::showNotice(this, Captions::kNotice, text); });
 }
 
 // The boxes show their start items in cream: selecting from the program runs no change handler.
@@ -165,12 +166,12 @@ const zelvor::RunReport& TFormZelvor::lastRunReport() const
 
 bool TFormZelvor::FormCreate()
 {
-    m_confirmaInicio = " ";
+    m_confirmaInicio = Answer::Unasked;
     {
-        TFormInicio start(m_confirmaInicio, m_textoVersion);
-        start.exec();
+        TFormInicio start(m_textoVersion);
+        m_confirmaInicio = start.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
     }
-    return m_confirmaInicio != "N";
+    return m_confirmaInicio == Answer::Yes;
 }
 
 bool TFormZelvor::event(QEvent* event)
@@ -220,7 +221,7 @@ void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
 {
     switch (status) {
     case zelvor::CorpusStatus::Created:
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kDataFileError);
+        Notices::showError(this, Captions::kError, MainTexts::kDataFileError);
         Notices::showError(this, MainTexts::kCreatedCaption, MainTexts::kDataFileCreated);
         [[fallthrough]];
     case zelvor::CorpusStatus::Empty:
@@ -234,8 +235,7 @@ void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
         m_c.PError->hide();
         break;
     case zelvor::CorpusStatus::TooLarge:
-        Notices::showError(this, MainTexts::kErrorCaption,
-                           MainTexts::kDataFileTooLarge.arg(zelvor::kCorpusFileMaxBytes >> 20));
+        Notices::showError(this, Captions::kError, MainTexts::kDataFileTooLarge.arg(zelvor::kCorpusFileMaxBytes >> 20));
         break;
     case zelvor::CorpusStatus::Unreadable:
         break;
@@ -272,10 +272,12 @@ void TFormZelvor::FormClose(QCloseEvent* event)
     // The search time does not count while the window asks.
     m_runClock.setCounting(false);
     {
-        TFormCerrar question(m_confirmaSalida, this);
-        question.exec();
+        TFormCerrar question(this);
+        const int result = question.exec();
+        if (result != TFormCerrar::Closed)
+            m_confirmaSalida = result == TFormCerrar::Leave ? Answer::Yes : Answer::No;
     }
-    if (m_confirmaSalida == "S") {
+    if (m_confirmaSalida == Answer::Yes) {
         m_search->stopForExit();
         emit exitRequested(1);
         return;
@@ -302,7 +304,7 @@ void TFormZelvor::ETecladoChange()
     const std::string typed = Cp1252Text::fromQt(m_c.ETeclado->text());
     if (zelvor::trimmed(typed).size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
         m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kTooLongTyped);
+        Notices::showError(this, Captions::kError, MainTexts::kTooLongTyped);
         m_c.ETeclado->setFocus();
     }
     m_model.setTypedTerm(typed);
@@ -330,7 +332,7 @@ void TFormZelvor::ETecladoExit()
         return;
     if (m_model.searchForm().size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
         m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kTooLongLeaving);
+        Notices::showError(this, Captions::kError, MainTexts::kTooLongLeaving);
         m_c.ETeclado->setFocus();
     }
 }
@@ -345,7 +347,7 @@ void TFormZelvor::EFechaChange()
         m_c.ETeclado->clear();
     }
     if (check == zelvor::DateCheck::OutOfRange) {
-        Notices::showError(this, MainTexts::kErrorCaption, MainTexts::kYearOutOfRange);
+        Notices::showError(this, Captions::kError, MainTexts::kYearOutOfRange);
         const QSignalBlocker quiet(m_c.EFecha);
         m_c.EFecha->clear();
     }

@@ -38,8 +38,16 @@ public:
     SearchCommands& searchCommands() { return *m_search; }
     const QString& programFolder() const { return m_programFolder; }
     const QString& textoVersion() const { return m_textoVersion; }
-    const QString& confirmaInicio() const { return m_confirmaInicio; }
-    const QString& confirmaSalida() const { return m_confirmaSalida; }
+    // The answers of the start dialog (`Confirma_Inicio`) and of the last close dialog (`Confirma_Salida`).
+    enum class Answer
+    {
+        Unasked, // the dialog was not answered yet
+        Yes,     // "&Aceptar"
+        No       // "&Cancelar"; for the start dialog, any other way of closing it too
+    };
+    Q_ENUM(Answer)
+    Answer confirmaInicio() const { return m_confirmaInicio; }
+    Answer confirmaSalida() const { return m_confirmaSalida; }
     // En_Proceso: the search time counts.
     bool enProceso() const { return m_runClock.counting(); }
     const MainViewState& view() const { return m_view; }
@@ -92,8 +100,8 @@ private:
 
     QString m_programFolder;
     QString m_textoVersion;
-    QString m_confirmaInicio = " ";
-    QString m_confirmaSalida;
+    Answer m_confirmaInicio = Answer::Unasked;
+    Answer m_confirmaSalida = Answer::Unasked;
     RunClock m_runClock;
 
     zelvor::SearchModel m_model;

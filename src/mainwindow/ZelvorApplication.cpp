@@ -1,5 +1,6 @@
 #include "ZelvorApplication.h"
 
+#include "controls/Captions.h"
 #include "mainwindow/MainTexts.h"
 #include "mainwindow/Notices.h"
 
@@ -14,7 +15,7 @@ bool ZelvorApplication::notify(QObject* receiver, QEvent* event)
         static bool showing = false;
         if (!showing) {
             showing = true;
-            Notices::showError(activeWindow(), MainTexts::kErrorCaption, MainTexts::kCommandOutOfMemory);
+            Notices::showError(activeWindow(), Captions::kError, MainTexts::kCommandOutOfMemory);
             showing = false;
         }
         return false;

@@ -1,5 +1,7 @@
 #include "MatrixExportCommand.h"
 
+#include "controls/Captions.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -53,7 +55,7 @@ bool MatrixExportCommand::run(const MatrixPicture& picture)
     const QString file = withPictureSuffix(choice.file, format);
     const ExportResult result = exportMatrixPicture(picture, format, file);
     if (!result.written)
-        showError(QStringLiteral("Zelvor.   Error."), QStringLiteral("No se puede exportar la matriz a ") +
-                                                          QDir::toNativeSeparators(file) + ":\n" + result.reason + ".");
+        showError(Captions::kError, QStringLiteral("No se puede exportar la matriz a ") +
+                                        QDir::toNativeSeparators(file) + ":\n" + result.reason + ".");
     return result.written;
 }

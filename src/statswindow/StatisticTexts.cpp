@@ -1,7 +1,7 @@
 #include "StatisticTexts.h"
 
+#include "controls/LocaleTexts.h"
 #include "trials/TrialEntries.h"
-#include "windows/GroupedCount.h"
 
 #include <QFile>
 
@@ -13,7 +13,7 @@ namespace StatisticTexts {
 
 QString count(long long value, const QLocale& locale)
 {
-    return groupedCount(value, locale);
+    return LocaleTexts::groupedNumber(value, locale);
 }
 
 QString probability(double value, const QLocale& locale)
@@ -32,7 +32,7 @@ QString expected(double value, const QLocale& locale)
     if (std::abs(value) >= 100 && std::abs(value) < 1e17) {
         // Grouped like the counts: the locale's own grouping leaves the first group of a long number unsplit.
         const long long tenths = std::llround(std::abs(value) * 10);
-        return (value < 0 ? locale.negativeSign() : QString()) + groupedCount(tenths / 10, locale) +
+        return (value < 0 ? locale.negativeSign() : QString()) + LocaleTexts::groupedNumber(tenths / 10, locale) +
                locale.decimalPoint() + QString::number(tenths % 10);
     }
     return locale.toString(value, 'g', 5);

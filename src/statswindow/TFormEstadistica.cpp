@@ -1,6 +1,7 @@
 #include "TFormEstadistica.h"
 
 #include "controls/BackgroundWorker.h"
+#include "controls/Captions.h"
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
@@ -33,7 +34,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral(" Zelvor.     Estadística.");
-const QString kErrorCaption = QStringLiteral("Zelvor.   Error.");
 // How often the computations' progress is shown: their counters move slowly beside a search's.
 constexpr int kPollMilliseconds = 100;
 const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para terminar el cálculo.");
@@ -93,7 +93,7 @@ TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger
     m_c.TRegistro->sortByColumn(LedgerTableModel::Time, Qt::AscendingOrder);
 
     showError = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Critical, kErrorCaption, text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, Captions::kError, text, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
@@ -563,7 +563,8 @@ void TFormEstadistica::showControlProgress(int position, int maximum)
     const qint64 elapsed = m_controlClock.elapsed();
     if (position > 0 && elapsed > 0)
         m_c.PRitmo->setText(
-            QStringLiteral("%1 por minuto").arg(shownLocale().toString(qRound64(position * 60000.0 / elapsed))));
+            QStringLiteral("%1 por minuto")
+                .arg(LocaleTexts::groupedNumber(qRound64(position * 60000.0 / elapsed), shownLocale())));
 }
 
 void TFormEstadistica::setControlRunning(bool running)

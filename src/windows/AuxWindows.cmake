@@ -7,7 +7,6 @@ add_library(zelvor_auxwindows STATIC
     ${CMAKE_CURRENT_LIST_DIR}/AuxResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BibleBooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BibliaControls.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GroupedCount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HebraControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAcercaDe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAyuda.cpp

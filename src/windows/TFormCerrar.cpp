@@ -7,10 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-TFormCerrar::TFormCerrar(QString& confirmaSalida, QWidget* parent)
+TFormCerrar::TFormCerrar(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_confirmaSalida(confirmaSalida)
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("FormCerrar");
     setWindowTitle(" Zelvor.");
@@ -32,19 +31,7 @@ TFormCerrar::TFormCerrar(QString& confirmaSalida, QWidget* parent)
     cancelar->setDefault(true);
     for (QPushButton* button : {aceptar, cancelar})
         button->setCursor(Qt::PointingHandCursor);
-    connect(aceptar, &QPushButton::clicked, this, &TFormCerrar::BAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &TFormCerrar::BCancelarClick);
+    connect(aceptar, &QPushButton::clicked, this, [this] { done(Leave); });
+    connect(cancelar, &QPushButton::clicked, this, [this] { done(Stay); });
     centreOnScreen(this);
-}
-
-void TFormCerrar::BAceptarClick()
-{
-    m_confirmaSalida = "S";
-    accept();
-}
-
-void TFormCerrar::BCancelarClick()
-{
-    m_confirmaSalida = "N";
-    reject();
 }

@@ -2,19 +2,19 @@
 
 #include <QDialog>
 
-// The close dialog: the user confirms leaving the program. The answer goes to the main window's
-// `Confirma_Salida`: "S" after "&Aceptar", "N" after "&Cancelar"; the close box leaves it as it was.
+// The close dialog: the user confirms leaving the program. exec() answers with a Result; the main window keeps
+// the answer as `Confirma_Salida`, which the close box leaves as it was.
 class TFormCerrar : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `confirmaSalida` must outlive the dialog.
-    explicit TFormCerrar(QString& confirmaSalida, QWidget* parent = nullptr);
+    enum Result
+    {
+        Closed = QDialog::Rejected, // the close box or Escape: no answer
+        Leave = QDialog::Accepted,  // "&Aceptar"
+        Stay                        // "&Cancelar"
+    };
 
-private:
-    void BAceptarClick();
-    void BCancelarClick();
-
-    QString& m_confirmaSalida;
+    explicit TFormCerrar(QWidget* parent = nullptr);
 };

@@ -1,11 +1,11 @@
 #include "TFormHebra.h"
 
 #include "controls/Colours.h"
+#include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
 #include "controls/WindowPlacement.h"
 #include "engine/CorpusFigures.h"
 #include "engine/Strand.h"
-#include "windows/GroupedCount.h"
 
 #include <algorithm>
 
@@ -56,14 +56,14 @@ void TFormHebra::showReference()
     for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index) {
         const int count = referenceCount(zelvor::StrandCount::kCounted[static_cast<size_t>(index)]);
         QLineEdit* box = m_c.values[static_cast<size_t>(index)];
-        box->setText(groupedCount(count));
+        box->setText(LocaleTexts::groupedNumber(count));
         setValueColour(box, count == 0 ? Colours::kRed : Qt::white);
     }
-    m_c.ETotalLetras->setText(groupedCount(zelvor::kCorpusLetters));
-    m_c.ETotalNumeros->setText(groupedCount(zelvor::kCorpusDigits));
-    m_c.ETotalHebra->setText(groupedCount(zelvor::kCorpusLetters + zelvor::kCorpusDigits));
+    m_c.ETotalLetras->setText(LocaleTexts::groupedNumber(zelvor::kCorpusLetters));
+    m_c.ETotalNumeros->setText(LocaleTexts::groupedNumber(zelvor::kCorpusDigits));
+    m_c.ETotalHebra->setText(LocaleTexts::groupedNumber(zelvor::kCorpusLetters + zelvor::kCorpusDigits));
     for (size_t book = 0; book < m_c.books.size(); ++book)
-        m_c.books[book]->setText(groupedCount(zelvor::kCorpusBookLengths[book]));
+        m_c.books[book]->setText(LocaleTexts::groupedNumber(zelvor::kCorpusBookLengths[book]));
 }
 
 void TFormHebra::BVerificaClick()
@@ -99,7 +99,7 @@ void TFormHebra::countStep()
 void TFormHebra::showCounts()
 {
     for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index)
-        m_c.values[static_cast<size_t>(index)]->setText(groupedCount(m_count.count(index)));
+        m_c.values[static_cast<size_t>(index)]->setText(LocaleTexts::groupedNumber(m_count.count(index)));
 }
 
 void TFormHebra::BCancelarClick()
@@ -125,9 +125,9 @@ void TFormHebra::done(int result)
 
 void TFormHebra::showTotals()
 {
-    m_c.ETotalLetras->setText(groupedCount(m_count.letters()));
-    m_c.ETotalNumeros->setText(groupedCount(m_count.digits()));
-    m_c.ETotalHebra->setText(groupedCount(m_count.total()));
+    m_c.ETotalLetras->setText(LocaleTexts::groupedNumber(m_count.letters()));
+    m_c.ETotalNumeros->setText(LocaleTexts::groupedNumber(m_count.digits()));
+    m_c.ETotalHebra->setText(LocaleTexts::groupedNumber(m_count.total()));
 }
 
 void TFormHebra::markCharactersNotMet()

@@ -36,10 +36,9 @@ void colour(QLabel* label, const QColor& background, const QColor& text)
 
 } // namespace
 
-TFormInicio::TFormInicio(QString& confirmaInicio, const QString& versionText, QWidget* parent)
+TFormInicio::TFormInicio(const QString& versionText, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_confirmaInicio(confirmaInicio)
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("FormInicio");
     setWindowTitle(" Zelvor.  v." + versionText.mid(2));
@@ -91,8 +90,8 @@ void TFormInicio::buildButtons()
         button->setMouseTracking(true);
     }
     m_aceptar->installEventFilter(this);
-    connect(m_aceptar, &QPushButton::clicked, this, &TFormInicio::BAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &TFormInicio::BCancelarClick);
+    connect(m_aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     m_panel2 = panel(this, "Panel2", QRect(0, 208, 367, 24), QString());
     m_panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -123,23 +122,4 @@ bool TFormInicio::eventFilter(QObject* watched, QEvent* event)
             showTitle();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TFormInicio::BAceptarClick()
-{
-    m_confirmaInicio = "S";
-    accept();
-}
-
-void TFormInicio::BCancelarClick()
-{
-    m_confirmaInicio = "N";
-    reject();
-}
-
-void TFormInicio::done(int result)
-{
-    if (m_confirmaInicio == " ")
-        m_confirmaInicio = "N";
-    QDialog::done(result);
 }

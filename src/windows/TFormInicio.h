@@ -5,30 +5,26 @@
 class QLabel;
 class QPushButton;
 
-// The start dialog: the user confirms that the program should start. The answer goes to the main window's
-// `Confirma_Inicio`: "S" after "&Aceptar", "N" after "&Cancelar" or any other way of closing.
+// The start dialog: the user confirms that the program should start. exec() answers QDialog::Accepted after
+// "&Aceptar" and QDialog::Rejected after "&Cancelar" or any other way of closing; the main window keeps the answer
+// as `Confirma_Inicio`.
 class TFormInicio : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `confirmaInicio` must outlive the dialog; `versionText` is the main window's "v. 3.1".
-    TFormInicio(QString& confirmaInicio, const QString& versionText, QWidget* parent = nullptr);
-
-    void done(int result) override;
+    // `versionText` is the main window's "v. 3.1".
+    explicit TFormInicio(const QString& versionText, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BAceptarClick();
-    void BCancelarClick();
     void buildHeader();
     void buildButtons();
     void showTitle();
     void showCredit();
 
-    QString& m_confirmaInicio;
     QLabel* m_panel2;
     QPushButton* m_aceptar;
 };

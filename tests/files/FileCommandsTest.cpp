@@ -264,7 +264,19 @@ private slots:
     }
 };
 
-const zelvor::ReportClock FileCommandsTest::kClock{"lunes, 7 de diciembre de 2026", "10:11:12", "00:00:01"};
+// Monday 7 December 2026, 10:11:12, one second of searches.
+const zelvor::ReportClock FileCommandsTest::kClock{[] {
+                                                       std::tm when{};
+                                                       when.tm_year = 126;
+                                                       when.tm_mon = 11;
+                                                       when.tm_mday = 7;
+                                                       when.tm_wday = 1;
+                                                       when.tm_hour = 10;
+                                                       when.tm_min = 11;
+                                                       when.tm_sec = 12;
+                                                       return when;
+                                                   }(),
+                                                   1};
 
 QTEST_MAIN(FileCommandsTest)
 #include "FileCommandsTest.moc"

@@ -4,13 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <ostream>
+#include <string>
+
 namespace zelvor {
 
 namespace {
 
-const ReportClock kClock{"s\xE1"
-                         "bado, 12 de diciembre de 2026",
-                         "22:40:01", "00:00:03"};
+std::tm moment(int year, int month, int day, int weekday, int hour, int minute, int second)
+{
+    std::tm when{};
+    when.tm_year = year - 1900;
+    when.tm_mon = month - 1;
+    when.tm_mday = day;
+    when.tm_wday = weekday;
+    when.tm_hour = hour;
+    when.tm_min = minute;
+    when.tm_sec = second;
+    return when;
+}
+
+// Saturday 12 December 2026, 22:40:01, three seconds of searches.
+const ReportClock kClock{moment(2026, 12, 12, 6, 22, 40, 1), 3};
 
 } // namespace
 
@@ -54,19 +70,47 @@ TEST(Report, LongLegendsAreCutAtThirty)
     EXPECT_EQ(lines[50], historyLines(model)[1]);
 }
 
-TEST(ReportDates, AreWrittenInSpanish)
+struct ClockCase
 {
-    std::tm when{};
-    when.tm_year = 126;
-    when.tm_mon = 11;
-    when.tm_mday = 6;
-    when.tm_wday = 0;
-    when.tm_hour = 9;
-    when.tm_min = 5;
-    when.tm_sec = 7;
-    EXPECT_EQ(spanishLongDate(when), "domingo, 6 de diciembre de 2026");
-    EXPECT_EQ(clockTime(when), "09:05:07");
+    const char* name;
+    std::tm when;
+    std::string date;
+    std::string time;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReportDates : public testing::TestWithParam<ClockCase>
+{};
+
+// The date and time the status bar shows under a Spanish locale: the day and month names in full, the hour
+// without a leading zero.
+TEST_P(ReportDates, AreWrittenAsTheSpanishStatusBarShowsThem)
+{
+    EXPECT_EQ(spanishLongDate(GetParam().when), GetParam().date);
+    EXPECT_EQ(clockTime(GetParam().when), GetParam().time);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ReportDates,
+    testing::Values(ClockCase{"Sunday", moment(2026, 12, 6, 0, 9, 5, 7), "domingo, 6 de diciembre de 2026", "9:05:07"},
+                    ClockCase{"Midnight", moment(2027, 1, 1, 5, 0, 0, 0), "viernes, 1 de enero de 2027", "0:00:00"},
+                    ClockCase{"Wednesday", moment(2026, 9, 30, 3, 23, 59, 59), "mi\xE9rcoles, 30 de septiembre de 2026",
+                              "23:59:59"},
+                    ClockCase{"Saturday", moment(2026, 12, 12, 6, 10, 0, 9),
+                              "s\xE1"
+                              "bado, 12 de diciembre de 2026",
+                              "10:00:09"}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+
+TEST(ReportElapsedTime, HasTwoDigitsPerFieldAndMoreHoursWhenNeeded)
+{
+    EXPECT_EQ(elapsedText(0), "00:00:00");
     EXPECT_EQ(elapsedText(3725), "01:02:05");
+    EXPECT_EQ(elapsedText(100 * 3600 + 59), "100:00:59");
 }
 
 } // namespace zelvor

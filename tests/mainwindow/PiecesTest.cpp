@@ -1,9 +1,11 @@
-// The main window's small pieces on their own: elapsed-time counting and formatting, locale texts, the
-// run-state table, the code page boundary.
+// The main window's small pieces on their own: elapsed-time counting and formatting, locale texts, the clock the
+// report takes, the run-state table, the code page boundary.
 
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
+#include "files/Report.h"
 #include "mainwindow/ElapsedTime.h"
+#include "mainwindow/RunClock.h"
 #include "mainwindow/RunState.h"
 
 #include <QTest>
@@ -55,6 +57,35 @@ private slots:
         QCOMPARE(LocaleTexts::groupedNumber(595042, locale), QString("595.042"));
         QCOMPARE(LocaleTexts::groupedNumber(0, locale), QString("0"));
         QCOMPARE(LocaleTexts::timeText(QTime(9, 5, 7), locale), QString("9:05:07"));
+    }
+
+    // The report formats the status bar's moment itself: in Spanish, its date and time are the panels' texts, on
+    // every day of the week and in every month.
+    void reportShowsTheStatusBarsMoment()
+    {
+        const QLocale locale = LocaleTexts::displayLocale();
+        for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(23)) {
+            for (const QTime time : {QTime(0, 0, 0), QTime(9, 5, 7), QTime(23, 59, 59)}) {
+                std::tm when{};
+                when.tm_year = day.year() - 1900;
+                when.tm_mon = day.month() - 1;
+                when.tm_mday = day.day();
+                when.tm_wday = day.dayOfWeek() % 7;
+                when.tm_hour = time.hour();
+                when.tm_min = time.minute();
+                when.tm_sec = time.second();
+                QCOMPARE(Cp1252Text::toQt(zelvor::spanishLongDate(when)), LocaleTexts::dateText(day, locale));
+                QCOMPARE(Cp1252Text::toQt(zelvor::clockTime(when)), LocaleTexts::timeText(time, locale));
+            }
+        }
+        RunClock clock;
+        clock.setCounting(true);
+        clock.tick();
+        clock.tick();
+        const zelvor::ReportClock report = clock.reportClock();
+        QCOMPARE(Cp1252Text::toQt(zelvor::spanishLongDate(report.when)), clock.dateText());
+        QCOMPARE(Cp1252Text::toQt(zelvor::clockTime(report.when)), clock.timeText());
+        QCOMPARE(report.elapsedSeconds, 2);
     }
 
     void otherLocaleKeepsPattern()

@@ -42,8 +42,7 @@ class StartLeaveTest : public QObject
 private slots:
     void startDialogLooks()
     {
-        QString answer = " ";
-        TFormInicio start(answer, "v. 3.1");
+        TFormInicio start("v. 3.1");
         QCOMPARE(start.windowTitle(), QString(" Zelvor.  v. 3.1"));
         QCOMPARE(start.size(), QSize(367, 232));
         auto* castellano = start.findChild<QLabel*>("PCastellano");
@@ -64,23 +63,21 @@ private slots:
     void startAnswer_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<TFormZelvor::Answer>("answer");
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("Aceptar") << "BAceptar"
-                                 << "S" << true;
-        QTest::newRow("Cancelar") << "BCancelar"
-                                  << "N" << false;
-        QTest::newRow("close box") << ""
-                                   << "N" << false;
+        QTest::newRow("Aceptar") << "BAceptar" << TFormZelvor::Answer::Yes << true;
+        QTest::newRow("Cancelar") << "BCancelar" << TFormZelvor::Answer::No << false;
+        QTest::newRow("close box") << "" << TFormZelvor::Answer::No << false;
     }
 
     void startAnswer()
     {
         QFETCH(QString, how);
-        QFETCH(QString, answer);
+        QFETCH(TFormZelvor::Answer, answer);
         QFETCH(bool, goesOn);
         TestCorpus corpus(TestCorpus::smallStrand());
         TFormZelvor form(corpus.folder());
+        QCOMPARE(form.confirmaInicio(), TFormZelvor::Answer::Unasked);
         answerNextModal<TFormInicio>([how](TFormInicio* start) {
             QVERIFY(!mainWindowShown());
             if (how.isEmpty())
@@ -122,29 +119,17 @@ private slots:
     void closeDialogAnswer_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("Aceptar") << "BAceptar"
-                                 << ""
-                                 << "S";
-        QTest::newRow("Cancelar") << "BCancelar"
-                                  << ""
-                                  << "N";
-        QTest::newRow("close box keeps empty") << ""
-                                               << ""
-                                               << "";
-        QTest::newRow("close box keeps N") << ""
-                                           << "N"
-                                           << "N";
+        QTest::addColumn<int>("result");
+        QTest::newRow("Aceptar") << "BAceptar" << int(TFormCerrar::Leave);
+        QTest::newRow("Cancelar") << "BCancelar" << int(TFormCerrar::Stay);
+        QTest::newRow("close box") << "" << int(TFormCerrar::Closed);
     }
 
     void closeDialogAnswer()
     {
         QFETCH(QString, how);
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        QString answer = before;
-        TFormCerrar question(answer);
+        QFETCH(int, result);
+        TFormCerrar question;
         QCOMPARE(question.windowTitle(), QString(" Zelvor."));
         QCOMPARE(question.size(), QSize(200, 184));
         answerNextModal<TFormCerrar>([how](TFormCerrar* shown) {
@@ -153,8 +138,34 @@ private slots:
             else
                 shown->findChild<QPushButton*>(how)->click();
         });
-        question.exec();
-        QCOMPARE(answer, after);
+        QCOMPARE(question.exec(), result);
+    }
+
+    // The main window's exit answer: empty before the first close dialog, set by its buttons, and left as it was
+    // by its close box.
+    void closeBoxKeepsTheExitAnswer()
+    {
+        WindowDriver window(TestCorpus::smallStrand());
+        QSignalSpy exits(&window.form(), &TFormZelvor::exitRequested);
+        const auto askToLeave = [&window](const QString& how) {
+            answerNextModal<TFormCerrar>([how](TFormCerrar* shown) {
+                if (how.isEmpty())
+                    shown->close();
+                else
+                    shown->findChild<QPushButton*>(how)->click();
+            });
+            QTest::mouseClick(window.button("BSalir"), Qt::LeftButton);
+        };
+        askToLeave("");
+        QCOMPARE(window.form().confirmaSalida(), TFormZelvor::Answer::Unasked);
+        askToLeave("BCancelar");
+        QCOMPARE(window.form().confirmaSalida(), TFormZelvor::Answer::No);
+        askToLeave("");
+        QCOMPARE(window.form().confirmaSalida(), TFormZelvor::Answer::No);
+        QCOMPARE(exits.count(), 0);
+        askToLeave("BAceptar");
+        QCOMPARE(window.form().confirmaSalida(), TFormZelvor::Answer::Yes);
+        QCOMPARE(exits.count(), 1);
     }
 
     // Declining to leave lets the running search go on, and its time keeps counting.
@@ -179,7 +190,7 @@ private slots:
         if (finished.isEmpty())
             QVERIFY(finished.wait(60000));
         QVERIFY(!window.form().enProceso());
-        QCOMPARE(window.form().confirmaSalida(), QString("N"));
+        QCOMPARE(window.form().confirmaSalida(), TFormZelvor::Answer::No);
     }
 
     void confirmedExitDuringSearch()

@@ -29,8 +29,6 @@ struct WindowCase
     QSet<QString> overlays;
 };
 
-QString answer;
-
 const std::map<QString, WindowCase>& windows()
 {
     static const std::map<QString, WindowCase> cases = {
@@ -52,9 +50,9 @@ const std::map<QString, WindowCase>& windows()
         {"about", {[](WindowDriver&) { return std::make_unique<TFormAcercaDe>(); }, {}}},
         // The buttons stand on their panel.
         {"start",
-         {[](WindowDriver&) { return std::make_unique<TFormInicio>(answer, QStringLiteral("v. 3.1")); },
+         {[](WindowDriver&) { return std::make_unique<TFormInicio>(QStringLiteral("v. 3.1")); },
           {"BAceptar", "BCancelar"}}},
-        {"close", {[](WindowDriver&) { return std::make_unique<TFormCerrar>(answer); }, {}}},
+        {"close", {[](WindowDriver&) { return std::make_unique<TFormCerrar>(); }, {}}},
         {"statistics",
          {[](WindowDriver& driver) {
               static TrialLedger ledger(QDir::tempPath() + "/zelvor-look-ledger");

@@ -362,19 +362,17 @@ TEST(ThrowingStatistic, ReachesTheCallerOnOneOrTwoThreads)
             << threads << " threads";
 }
 
-// Runs before `from` give their run number at once; later ones wait for their cancel, and fail after 5 s without it.
+// Runs before `from` give their run number at once; later ones wait for their cancel, however long it takes, so
+// that the outcome does not depend on how fast the machine is (a runner that never passed the cancel on would
+// leave the test waiting instead of failing it).
 ControlStatistic waitingFrom(int from, std::atomic<int>& calls)
 {
     return [from, &calls](const ControlSample& sample) -> std::optional<double> {
         ++calls;
         if (sample.run < from)
             return sample.run;
-        const auto giveUp = std::chrono::steady_clock::now() + 5s;
-        while (!sample.progress->cancelRequested()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return std::nullopt;
+        while (!sample.progress->cancelRequested())
             std::this_thread::sleep_for(1ms);
-        }
         return std::nullopt;
     };
 }

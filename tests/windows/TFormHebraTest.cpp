@@ -1,8 +1,8 @@
 #include "windows/TFormHebra.h"
+#include "controls/LocaleTexts.h"
 #include "engine/CorpusFigures.h"
 #include "engine/Strand.h"
 #include "engine/StrandCount.h"
-#include "windows/GroupedCount.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -142,15 +142,16 @@ private slots:
                                                                zelvor::StrandCount::kCounted.end(), figure.character) -
                                                      zelvor::StrandCount::kCounted.begin());
             const QLineEdit* value = window->controls().values[index];
-            QCOMPARE(value->text(), groupedCount(figure.count));
+            QCOMPARE(value->text(), LocaleTexts::groupedNumber(figure.count));
             QCOMPARE(textColour(value), figure.count == 0 ? QColor(Qt::red) : QColor(Qt::white));
         }
         QCOMPARE(textColour(box(*window, "EW")), QColor(Qt::red));
-        QCOMPARE(window->controls().ETotalLetras->text(), groupedCount(zelvor::kCorpusLetters));
-        QCOMPARE(window->controls().ETotalNumeros->text(), groupedCount(zelvor::kCorpusDigits));
-        QCOMPARE(window->controls().ETotalHebra->text(), groupedCount(zelvor::kCorpusLength));
+        QCOMPARE(window->controls().ETotalLetras->text(), LocaleTexts::groupedNumber(zelvor::kCorpusLetters));
+        QCOMPARE(window->controls().ETotalNumeros->text(), LocaleTexts::groupedNumber(zelvor::kCorpusDigits));
+        QCOMPARE(window->controls().ETotalHebra->text(), LocaleTexts::groupedNumber(zelvor::kCorpusLength));
         for (size_t book = 0; book < zelvor::kCorpusBookLengths.size(); ++book)
-            QCOMPARE(window->controls().books[book]->text(), groupedCount(zelvor::kCorpusBookLengths[book]));
+            QCOMPARE(window->controls().books[book]->text(),
+                     LocaleTexts::groupedNumber(zelvor::kCorpusBookLengths[book]));
     }
 
     void verifyingTheShippedCorpusEndsOnTheOpeningFigures()
@@ -167,7 +168,7 @@ private slots:
         });
         runToTheEnd(*window);
         QCOMPARE(display(*window), opening);
-        QCOMPARE(window->controls().ETotalHebra->text(), groupedCount(strand.length()));
+        QCOMPARE(window->controls().ETotalHebra->text(), LocaleTexts::groupedNumber(strand.length()));
         QCOMPARE(textColour(box(*window, "EW")), QColor(Qt::red));
         expectIdle(*window, " Fin Proceso");
         // The count of A was shown growing step by step.
@@ -212,9 +213,9 @@ private slots:
         const Strand strand(text.toStdString());
         auto window = open(strand);
         runToTheEnd(*window);
-        QCOMPARE(window->controls().ETotalLetras->text(), groupedCount(letters));
-        QCOMPARE(window->controls().ETotalNumeros->text(), groupedCount(digits));
-        QCOMPARE(window->controls().ETotalHebra->text(), groupedCount(letters + digits));
+        QCOMPARE(window->controls().ETotalLetras->text(), LocaleTexts::groupedNumber(letters));
+        QCOMPARE(window->controls().ETotalNumeros->text(), LocaleTexts::groupedNumber(digits));
+        QCOMPARE(window->controls().ETotalHebra->text(), LocaleTexts::groupedNumber(letters + digits));
         QVERIFY(letters + digits < strand.length());
     }
 
@@ -228,16 +229,16 @@ private slots:
         QTest::mouseClick(window->controls().BVerifica, Qt::LeftButton);
         QVERIFY(finished.wait(kRunTimeoutMs));
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(box(*window, "EA")->text(), groupedCount(3000));
+        QCOMPARE(box(*window, "EA")->text(), LocaleTexts::groupedNumber(3000));
         QCOMPARE(textColour(box(*window, "EA")), QColor(Qt::white));
         for (int index = 1; index < zelvor::StrandCount::kCharacters; ++index) {
             const QLineEdit* value = window->controls().values[static_cast<size_t>(index)];
             QCOMPARE(value->text(), "0");
             QCOMPARE(textColour(value), QColor(Qt::red));
         }
-        QCOMPARE(window->controls().ETotalLetras->text(), groupedCount(3000));
+        QCOMPARE(window->controls().ETotalLetras->text(), LocaleTexts::groupedNumber(3000));
         QCOMPARE(window->controls().ETotalNumeros->text(), "0");
-        QCOMPARE(window->controls().ETotalHebra->text(), groupedCount(3000));
+        QCOMPARE(window->controls().ETotalHebra->text(), LocaleTexts::groupedNumber(3000));
         expectIdle(*window, " Fin Proceso");
     }
 
@@ -262,12 +263,12 @@ private slots:
         }
         QVERIFY(finished.wait(kRunTimeoutMs));
         for (const char* met : {"EA", "EB"}) {
-            QCOMPARE(box(*window, met)->text(), groupedCount(3000));
+            QCOMPARE(box(*window, met)->text(), LocaleTexts::groupedNumber(3000));
             QCOMPARE(textColour(box(*window, met)), QColor(Qt::white));
         }
         for (int index = 2; index < zelvor::StrandCount::kCharacters; ++index)
             QCOMPARE(textColour(window->controls().values[static_cast<size_t>(index)]), QColor(Qt::red));
-        QCOMPARE(window->controls().ETotalHebra->text(), groupedCount(6000));
+        QCOMPARE(window->controls().ETotalHebra->text(), LocaleTexts::groupedNumber(6000));
     }
 
     void anEmptyStrandEndsWithEveryCountRed()
