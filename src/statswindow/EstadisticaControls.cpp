@@ -1,10 +1,10 @@
 #include "EstadisticaControls.h"
 
 #include "controls/Colours.h"
+#include "controls/ControlChart.h"
 #include "controls/ProgramFonts.h"
 #include "controls/SunkenPanel.h"
 #include "montecarlo/ControlKind.h"
-#include "statswindow/ControlChart.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

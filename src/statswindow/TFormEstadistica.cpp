@@ -2,6 +2,7 @@
 
 #include "controls/BackgroundWorker.h"
 #include "controls/Colours.h"
+#include "controls/ControlChart.h"
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
@@ -11,7 +12,6 @@
 #include "montecarlo/ControlSource.h"
 #include "montecarlo/WordFile.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/ControlChart.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/SearchTrials.h"
