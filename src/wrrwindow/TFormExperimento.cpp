@@ -281,7 +281,7 @@ void TFormExperimento::BIniciarClick()
     if (!chosen)
         return;
     clearResult();
-    m_running = *chosen;
+    m_runSettings = *chosen;
     m_shownList = m_list;
     m_progress = std::make_shared<zelvor::wrr::WrrProgress>();
     auto outcome = std::make_shared<RunOutcome>();
@@ -310,10 +310,10 @@ void TFormExperimento::showProgress()
     if (!isRunning() || !m_c.BCancelar->isEnabled())
         return;
     const long long total = m_progress->total.load(std::memory_order_relaxed);
-    const long long done = std::clamp(m_progress->done.load(std::memory_order_relaxed), 0LL, total);
-    const zelvor::wrr::WrrStage stage = m_progress->stage.load(std::memory_order_relaxed);
     if (total <= 0)
         return;
+    const long long done = std::clamp(m_progress->done.load(std::memory_order_relaxed), 0LL, total);
+    const zelvor::wrr::WrrStage stage = m_progress->stage.load(std::memory_order_relaxed);
     // Every stage counts fewer units than an int holds: words, pairs of words, at most a million permutations.
     const int maximum = static_cast<int>(std::min<long long>(total, INT_MAX));
     if (m_c.ProgressExperimento->maximum() != maximum)
@@ -360,7 +360,7 @@ void TFormExperimento::runDone()
                                 ? QStringLiteral("Cancelado.")
                                 : QStringLiteral("Cancelado en las permutaciones: los pares y P1-P4, sin rangos."));
         if (!result.pairs.empty()) {
-            m_used = m_running;
+            m_used = m_runSettings;
             m_shown = std::move(result);
             showResult();
         }
@@ -368,7 +368,7 @@ void TFormExperimento::runDone()
     case zelvor::wrr::ExperimentStatus::Completed:
         m_c.PEtapa->setText(
             QStringLiteral("Terminado en %1 s.").arg(locale.toString(m_clock.elapsed() / 1000.0, 'f', 1)));
-        m_used = m_running;
+        m_used = m_runSettings;
         m_shown = std::move(result);
         showResult();
         break;

@@ -52,7 +52,7 @@ public:
     const std::optional<zelvor::wrr::ExperimentResult>& result() const { return m_shown; }
     // The settings of the run shown.
     const zelvor::wrr::ExperimentSettings& usedSettings() const { return m_used; }
-    // The table's rows, as sorted now, and the pair each shows.
+    // The index in result()->pairs of the pair on a row of the table, as it is sorted now.
     int pairOnRow(int row) const;
 
     // Every way of closing the window ends its computation first.
@@ -102,7 +102,7 @@ private:
     std::shared_ptr<zelvor::wrr::WrrProgress> m_progress;     // the running computation's
     std::shared_ptr<RunOutcome> m_outcome;                    // the worker's result
     std::optional<zelvor::wrr::ExperimentResult> m_shown;
-    zelvor::wrr::ExperimentSettings m_used;
-    zelvor::wrr::ExperimentSettings m_running;
+    zelvor::wrr::ExperimentSettings m_used;        // of the result shown
+    zelvor::wrr::ExperimentSettings m_runSettings; // of the run going on
     QElapsedTimer m_clock;
 };
