@@ -4,6 +4,7 @@
 #include "engine/SearchModel.h"
 #include "files/TFormHistoricos.h"
 #include "mainwindow/SearchCommands.h"
+#include "mainwindow/SearchedText.h"
 #include "mainwindow/TermEntry.h"
 #include "matrixview/TFormMatriz.h"
 #include "stats/RunStatistics.h"
@@ -12,9 +13,12 @@
 #include "windows/TFormAyuda.h"
 #include "windows/TFormBiblia.h"
 #include "windows/TFormHebra.h"
+#include "wrrwindow/TFormExperimento.h"
 
 #include <QLabel>
 #include <QListWidget>
+
+#include <memory>
 
 WindowCommands::WindowCommands(zelvor::SearchModel& model, MainViewState& view, MainControls& controls,
                                SearchCommands& search, const RunClock& clock, QWidget* window,
@@ -91,13 +95,28 @@ void WindowCommands::openStatistics()
         return;
     TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_window);
     statistics.openMatrix = [this, &statistics](int start) { showMatrixWindow(start, &statistics); };
-    statistics.openGuide = [this, &statistics] {
-        TFormAyuda help(&statistics);
-        help.showChapter(TFormAyuda::statisticsChapter());
-        showModal(help);
-    };
+    statistics.openGuide = [this, &statistics] { showGuide(TFormAyuda::statisticsChapter(), &statistics); };
+    // The experiment reads the text through its alphabet; a strand of another kind has none to offer.
+    if (std::optional<zelvor::Text> text = searchedText(m_model)) {
+        auto shared = std::make_shared<const zelvor::Text>(std::move(*text));
+        statistics.openExperiment = [this, &statistics, shared] { openExperiment(*shared, &statistics); };
+    }
     showModal(statistics);
     afterWindow();
+}
+
+void WindowCommands::openExperiment(const zelvor::Text& text, QWidget* parent)
+{
+    TFormExperimento experiment(text, parent);
+    experiment.openGuide = [this, &experiment] { showGuide(TFormAyuda::experimentChapter(), &experiment); };
+    showModal(experiment);
+}
+
+void WindowCommands::showGuide(const QString& chapter, QWidget* parent)
+{
+    TFormAyuda help(parent);
+    help.showChapter(chapter);
+    showModal(help);
 }
 
 void WindowCommands::openHelp()

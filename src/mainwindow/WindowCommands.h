@@ -16,7 +16,8 @@ class SearchCommands;
 
 namespace zelvor {
 class SearchModel;
-}
+struct Text;
+} // namespace zelvor
 
 // The main window's commands that open the other windows or work with files: matrix, history, Bible, strand
 // verification, statistics, help, about, print, save, save matrices, export and load matrices. It keeps the ledger
@@ -59,6 +60,10 @@ private:
     // The matrix window on matrix `start`, over `parent`: the background chosen there lasts for the run, and the
     // matrix it ended on when "&Salir" closed it becomes the selected hit.
     void showMatrixWindow(int start, QWidget* parent);
+    // The word-pair experiment on `text`, over `parent`.
+    void openExperiment(const zelvor::Text& text, QWidget* parent);
+    // The guide at `chapter`, over `parent`.
+    void showGuide(const QString& chapter, QWidget* parent);
 
     zelvor::SearchModel& m_model;
     MainViewState& m_view;

@@ -1,10 +1,10 @@
 #include "EstadisticaControls.h"
 
 #include "controls/Colours.h"
+#include "controls/ControlChart.h"
 #include "controls/ProgramFonts.h"
 #include "controls/SunkenPanel.h"
 #include "montecarlo/ControlKind.h"
-#include "statswindow/ControlChart.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -341,9 +341,13 @@ EstadisticaControls buildEstadisticaControls(QWidget* window)
     root->addLayout(columns, 1);
     root->addLayout(buildLedger(window, c));
 
+    c.BExperimento =
+        button(window, "BExperimento", 150, QStringLiteral("E&xperimento de pares"),
+               QStringLiteral(" Nombres y fechas de una lista: ¿sus L.S.E. están más juntas que al azar? "));
+    c.BExperimento->setEnabled(false);
     c.BAyuda = button(window, "BAyuda", 100, QStringLiteral("A&yuda"),
                       QStringLiteral(" Qué significan estas cifras y cómo leerlas "));
     c.BSalir = button(window, "BSalir", 100, QStringLiteral("&Salir"));
-    root->addLayout(row({nullptr, c.BAyuda, c.BSalir}));
+    root->addLayout(row({c.BExperimento, nullptr, c.BAyuda, c.BSalir}));
     return c;
 }

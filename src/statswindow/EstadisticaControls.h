@@ -54,7 +54,8 @@ struct EstadisticaControls
     QLabel* PLecturaControl = nullptr; // the result read out in one plain sentence
     ControlChart* Histograma = nullptr;
 
-    QPushButton* BAyuda = nullptr; // the guide's chapter on the statistics
+    QPushButton* BExperimento = nullptr; // the word-pair experiment on the run's text
+    QPushButton* BAyuda = nullptr;       // the guide's chapter on the statistics
     QPushButton* BSalir = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "controls/BackgroundWorker.h"
 #include "controls/Captions.h"
 #include "controls/Colours.h"
+#include "controls/ControlChart.h"
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
@@ -12,7 +13,6 @@
 #include "montecarlo/ControlSource.h"
 #include "montecarlo/WordFile.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/ControlChart.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/StatisticReadings.h"
@@ -105,6 +105,7 @@ TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger
     connect(m_c.BSemilla, &QPushButton::clicked, this, &TFormEstadistica::BSemillaClick);
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormEstadistica::BSalirClick);
     connect(m_c.BAyuda, &QPushButton::clicked, this, &TFormEstadistica::BAyudaClick);
+    connect(m_c.BExperimento, &QPushButton::clicked, this, &TFormEstadistica::BExperimentoClick);
     connect(m_c.ComboFamilia, &QComboBox::activated, this, &TFormEstadistica::ComboFamiliaChange);
     connect(m_c.CBonferroni, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
     connect(m_c.CYekutieli, &QCheckBox::toggled, this, &TFormEstadistica::showFamily);
@@ -165,6 +166,19 @@ void TFormEstadistica::BAyudaClick()
 {
     if (openGuide)
         openGuide();
+}
+
+void TFormEstadistica::BExperimentoClick()
+{
+    if (openExperiment)
+        openExperiment();
+}
+
+// Whoever opens the window hands it the experiment, or not, after making it.
+void TFormEstadistica::showEvent(QShowEvent* event)
+{
+    m_c.BExperimento->setEnabled(static_cast<bool>(openExperiment));
+    QDialog::showEvent(event);
 }
 
 bool TFormEstadistica::isCounting() const

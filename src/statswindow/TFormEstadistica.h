@@ -49,6 +49,9 @@ public:
     std::function<void(const QString& text)> showError;
     // Opens the guide at its chapter on the statistics ("A&yuda"); the main window hands it.
     std::function<void()> openGuide;
+    // Opens the word-pair experiment on the run's text ("E&xperimento de pares"); the main window hands it when that
+    // text has an alphabet, and the button is enabled when the window shows with it.
+    std::function<void()> openExperiment;
 
     bool isCounting() const;
     bool isScoring() const;
@@ -70,6 +73,7 @@ public slots:
     void BSemillaClick();
     void BSalirClick();
     void BAyudaClick();
+    void BExperimentoClick();
     void ComboFamiliaChange();
 
 signals:
@@ -81,6 +85,9 @@ signals:
     void controlFinished();
     // The ledger table shows the ledger as read after the last change.
     void ledgerShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct CountOutcome;

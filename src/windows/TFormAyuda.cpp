@@ -57,6 +57,11 @@ QString TFormAyuda::statisticsChapter()
     return QStringLiteral("PANTALLA ESTADÍSTICA");
 }
 
+QString TFormAyuda::experimentChapter()
+{
+    return QStringLiteral("PANTALLA EXPERIMENTO DE PARES");
+}
+
 void TFormAyuda::showChapter(const QString& heading)
 {
     m_chapter = heading;

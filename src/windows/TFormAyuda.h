@@ -16,6 +16,8 @@ public:
     static QString guideText();
     // The heading of the guide's chapter on the statistics window.
     static QString statisticsChapter();
+    // The heading of the guide's chapter on the word-pair experiment.
+    static QString experimentChapter();
 
     // Scrolls the guide so that the line holding `heading` is the first one shown, now or when the window opens;
     // nothing when the guide lacks it.

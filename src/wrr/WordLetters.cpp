@@ -1,5 +1,7 @@
 #include "WordLetters.h"
 
+#include "engine/Cp1252.h"
+
 namespace zelvor::wrr {
 
 namespace {
@@ -86,6 +88,29 @@ WordLetters wordLetters(std::string_view written, const Alphabet& alphabet)
         return failure(WordStatus::Empty, "La palabra no tiene letras.");
     result.status = WordStatus::Ok;
     return result;
+}
+
+std::string wordKeys(std::string_view letters, const Alphabet& alphabet)
+{
+    std::string keys;
+    for (char letter : letters) {
+        const int index = alphabet.indexOfByte(letter);
+        keys += index >= 0 ? alphabet.at(index).key : letter;
+    }
+    return cp1252ToUtf8(keys);
+}
+
+std::string wordGlyphs(std::string_view letters, const Alphabet& alphabet)
+{
+    std::string glyphs;
+    for (char letter : letters) {
+        const int index = alphabet.indexOfByte(letter);
+        if (index >= 0)
+            glyphs += alphabet.at(index).glyph;
+        else
+            glyphs += letter;
+    }
+    return glyphs;
 }
 
 } // namespace zelvor::wrr

@@ -34,4 +34,12 @@ bool isUtf8(std::string_view text);
 // left.
 WordLetters wordLetters(std::string_view written, const Alphabet& alphabet);
 
+// The strand letters `letters` as the term entry writes them (each letter's key: "MTNYH" for the Hebrew text), UTF-8.
+// A byte that is no letter of the alphabet is kept as it is.
+std::string wordKeys(std::string_view letters, const Alphabet& alphabet);
+
+// The strand letters `letters` as the text shows them (each letter's glyph: "מתניה"), UTF-8; no final forms. A byte
+// that is no letter of the alphabet is kept as it is.
+std::string wordGlyphs(std::string_view letters, const Alphabet& alphabet);
+
 } // namespace zelvor::wrr

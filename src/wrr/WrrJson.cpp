@@ -1,6 +1,6 @@
 #include "WrrJson.h"
 
-#include "engine/Cp1252.h"
+#include "wrr/WordLetters.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,17 +26,6 @@ template <class T> Json valueOrNull(const std::optional<T>& value)
     return value ? Json(*value) : Json(nullptr);
 }
 
-// The word in the keys of its letters, UTF-8.
-std::string keysOf(const std::string& letters, const Alphabet& alphabet)
-{
-    std::string keys;
-    for (char letter : letters) {
-        const int index = alphabet.indexOfByte(letter);
-        keys += index >= 0 ? alphabet.at(index).key : letter;
-    }
-    return cp1252ToUtf8(keys);
-}
-
 void addDistance(Json& object, const WordPairResult& pair)
 {
     object["D1"] = pair.skipLimit1;
@@ -52,8 +41,8 @@ Json pairObject(const ExperimentPair& pair, const PairList& list, const Alphabet
     const ListedPerson& person = list.persons[static_cast<size_t>(pair.person)];
     Json object;
     object["persona"] = person.name;
-    object["nombre"] = keysOf(person.names[static_cast<size_t>(pair.name)].letters, alphabet);
-    object["fecha"] = keysOf(person.dates[static_cast<size_t>(pair.date)].letters, alphabet);
+    object["nombre"] = wordKeys(person.names[static_cast<size_t>(pair.name)].letters, alphabet);
+    object["fecha"] = wordKeys(person.dates[static_cast<size_t>(pair.date)].letters, alphabet);
     object["subconjunto"] = pair.subset;
     addDistance(object, pair.result);
     return object;
@@ -77,8 +66,8 @@ std::string line(const Json& object)
 std::string wordPairJson(const WordPairResult& pair, const Alphabet& alphabet)
 {
     Json object;
-    object["w1"] = keysOf(pair.word1, alphabet);
-    object["w2"] = keysOf(pair.word2, alphabet);
+    object["w1"] = wordKeys(pair.word1, alphabet);
+    object["w2"] = wordKeys(pair.word2, alphabet);
     addDistance(object, pair);
     return line(object);
 }

@@ -7,12 +7,14 @@
 #include "statswindow/TrialLedger.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/WindowLayoutCheck.h"
+#include "tests/wrrwindow/ExperimentFixture.h"
 #include "windows/TFormAcercaDe.h"
 #include "windows/TFormAyuda.h"
 #include "windows/TFormBiblia.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormHebra.h"
 #include "windows/TFormInicio.h"
+#include "wrrwindow/TFormExperimento.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +30,27 @@ struct WindowCase
     std::function<std::unique_ptr<QWidget>(WindowDriver&)> make;
     QSet<QString> overlays;
 };
+
+QString answer;
+
+// The experiment's window with a list loaded (and its notices) and a run with permutations shown.
+std::unique_ptr<QWidget> experimentWindow()
+{
+    static QTemporaryDir folder;
+    const QString list = folder.filePath("lista.tsv");
+    QFile file(list);
+    if (!file.open(QIODevice::WriteOnly) || file.write(zelvor::fixtures::kExperimentList) < 0)
+        qFatal("Cannot write the list");
+    file.close();
+    auto window = std::make_unique<TFormExperimento>(zelvor::fixtures::experimentText());
+    window->show();
+    window->loadList(list);
+    window->controls().EPermutaciones->setValue(99);
+    QSignalSpy finished(window.get(), &TFormExperimento::experimentFinished);
+    window->BIniciarClick();
+    finished.wait(60000);
+    return window;
+}
 
 const std::map<QString, WindowCase>& windows()
 {
@@ -67,6 +90,7 @@ const std::map<QString, WindowCase>& windows()
               return window;
           },
           {}}},
+        {"experiment", {[](WindowDriver&) { return experimentWindow(); }, {}}},
     };
     return cases;
 }

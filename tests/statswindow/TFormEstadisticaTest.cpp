@@ -4,11 +4,11 @@
 
 #include "statswindow/TFormEstadistica.h"
 #include "controls/BackgroundWorker.h"
+#include "controls/ControlChart.h"
 #include "controls/LocaleTexts.h"
 #include "matrixview/TFormMatriz.h"
 #include "stats/ControlStatistics.h"
 #include "stats/RunStatistics.h"
-#include "statswindow/ControlChart.h"
 #include "statswindow/LedgerTableModel.h"
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/StatisticTexts.h"

@@ -60,7 +60,16 @@ private slots:
                                       "03.- Matrices.",
                                       "04.- Registro de pruebas.",
                                       "05.- Textos de control.",
-                                      "06.- Exportar."};
+                                      "06.- Exportar.",
+                                      "PANTALLA EXPERIMENTO DE PARES",
+                                      "01.- Qué pregunta el experimento.",
+                                      "02.- El salto máximo D(w).",
+                                      "03.- L.S.E. perturbadas y distancia corregida c.",
+                                      "04.- P1, P2, P3 y P4.",
+                                      "05.- La prueba de permutaciones.",
+                                      "06.- La lista de pares.",
+                                      "07.- Críticas conocidas.",
+                                      "08.- Exportar."};
         qsizetype from = 0;
         for (const QString& section : sections) {
             const qsizetype at = guide.indexOf(section, from);
@@ -107,15 +116,24 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
     }
 
-    // "Ayuda" in the statistics window opens the guide at its chapter, on the first line shown.
+    // "Ayuda" in the statistics window and in the experiment's opens the guide at its chapter, on the first line
+    // shown.
+    void aChapterOpensAtTheTop_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::newRow("statistics") << TFormAyuda::statisticsChapter();
+        QTest::newRow("experiment") << TFormAyuda::experimentChapter();
+    }
+
     void aChapterOpensAtTheTop()
     {
+        QFETCH(QString, chapter);
         TFormAyuda window;
         window.show();
-        window.showChapter(TFormAyuda::statisticsChapter());
+        window.showChapter(chapter);
         QTextEdit* guide = guideBox(window);
         const QTextCursor top = guide->cursorForPosition(QPoint(4, 4));
-        QVERIFY2(top.block().text().startsWith(TFormAyuda::statisticsChapter()), qPrintable(top.block().text()));
+        QVERIFY2(top.block().text().startsWith(chapter), qPrintable(top.block().text()));
     }
 
     void salirClosesTheWindow()

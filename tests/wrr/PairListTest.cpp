@@ -64,6 +64,17 @@ TEST(Words, UnknownCharacterIsNamed)
     EXPECT_NE(wordLetters("MT\x01", fixtures::hebrewAlphabet()).message.find("U+0001"), std::string::npos);
 }
 
+// Strand letters written back: keys for files and JSON, glyphs for the windows; a byte that is no letter stays.
+TEST(Words, AreWrittenBackAsKeysOrGlyphs)
+{
+    const Alphabet alphabet = fixtures::hebrewAlphabet();
+    EXPECT_EQ(wordKeys(")BRHM", alphabet), ")BRHM");
+    EXPECT_EQ(wordGlyphs(")BRHM", alphabet), "אברהמ");
+    EXPECT_EQ(wordGlyphs(wordLetters("מתניה", alphabet).letters, alphabet), "מתניה");
+    EXPECT_EQ(wordKeys("MT?", alphabet), "MT?");
+    EXPECT_EQ(wordGlyphs("MT?", alphabet), "מת?");
+}
+
 // --- Lists --------------------------------------------------------------------------------------------------------
 
 PairListResult parse(std::string_view contents)

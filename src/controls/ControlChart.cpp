@@ -69,6 +69,11 @@ ControlChart::ControlChart(QWidget* parent)
     clearValues();
 }
 
+void ControlChart::setCountName(const QString& name)
+{
+    m_y->setTitleText(name);
+}
+
 void ControlChart::clearValues()
 {
     m_outline->clear();

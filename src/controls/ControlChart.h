@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trials/ValueHistogram.h"
+#include "stats/ValueHistogram.h"
 
 #include <QChartView>
 
@@ -11,7 +11,7 @@ class QAreaSeries;
 class QLineSeries;
 class QValueAxis;
 
-// The histogram of a control run's values, with the real value marked by a red line.
+// The histogram of a control run's values (or a permutation test's), with the real value marked by a red line.
 class ControlChart : public QChartView
 {
     Q_OBJECT
@@ -23,6 +23,8 @@ public:
     void showValues(const std::vector<double>& values, double realValue, const QString& what);
     // An empty chart.
     void clearValues();
+    // What the bars count, on the vertical axis ("Controles" until told otherwise).
+    void setCountName(const QString& name);
 
     // What is drawn: the bins and the marked value (nothing before a run).
     const zelvor::ValueHistogram& histogram() const { return m_histogram; }
