@@ -83,7 +83,7 @@ private slots:
         Answers answers;
         FileCommands commands = commandsAnswering(answers);
         QVERIFY(!commands.saveReport(searchedModel(), kClock, {}));
-        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(!commands.chooseMatricesFile(SearchModel(), nullptr).has_value());
         answers.filter = "Coincidencias (*.csv)";
         QVERIFY(!commands.exportResults(searchedModel()));
         QVERIFY(answers.errors.isEmpty());
@@ -201,7 +201,7 @@ private slots:
             QVERIFY(file.resize(size));
         }
         FileCommands commands = commandsAnswering(answers);
-        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(!commands.chooseMatricesFile(SearchModel(), nullptr).has_value());
         QCOMPARE(answers.errors,
                  QStringList{"Zelvor.   Error.|No se puede leer el fichero " + answers.file + "\n" + reason});
     }
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(zelvor::writeLines(answers.file.toStdString(),
                                    {"01SIABC                 abc                 000010220N", "01SIABC"}, nullptr));
         FileCommands commands = commandsAnswering(answers);
-        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(!commands.chooseMatricesFile(SearchModel(), nullptr).has_value());
         QCOMPARE(answers.errors.size(), 1);
         QVERIFY(answers.errors.front().startsWith("Zelvor.   Error.|"));
         QVERIFY(answers.errors.front().contains("L\u00ednea 2: el registro tiene 7 caracteres"));
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(zelvor::writeLines(answers.file.toStdString(),
                                    {"01SIABC                 abc                 000010220N"}, nullptr));
         QString chosen;
-        QCOMPARE(commands.chooseMatricesFile(&chosen)->size(), size_t(1));
+        QCOMPARE(commands.chooseMatricesFile(SearchModel(), &chosen)->size(), size_t(1));
         QCOMPARE(chosen, answers.file);
     }
 
