@@ -170,11 +170,11 @@ std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QSt
     std::vector<std::string> lines = zelvor::splitLines(read.bytes);
     const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines, model.strand());
     if (check.otherText) {
-        showError("Zelvor.   Error.", "El fichero de matrices " + file + " se hizo con el texto \u00ab" +
-                                          QString::fromStdString(check.otherText->fileText) +
-                                          "\u00bb, y el texto elegido es \u00ab" +
-                                          QString::fromStdString(check.otherText->searchedText) +
-                                          "\u00bb.\nElija el texto del fichero para cargarlo.");
+        showError(Captions::kError, "El fichero de matrices " + file + " se hizo con el texto \u00ab" +
+                                        QString::fromStdString(check.otherText->fileText) +
+                                        "\u00bb, y el texto elegido es \u00ab" +
+                                        QString::fromStdString(check.otherText->searchedText) +
+                                        "\u00bb.\nElija el texto del fichero para cargarlo.");
         return std::nullopt;
     }
     if (!check.valid) {

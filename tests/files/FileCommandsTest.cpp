@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
+#include "engine/Text.h"
 #include "files/TextFile.h"
 #include "tests/support/SearchedModel.h"
 
@@ -223,6 +224,32 @@ private slots:
         QString chosen;
         QCOMPARE(commands.chooseMatricesFile(SearchModel(), &chosen)->size(), size_t(1));
         QCOMPARE(chosen, answers.file);
+    }
+
+    // A file made on one text is refused on another before anything is replayed, the error box naming both.
+    void refusesAMatricesFileMadeOnAnotherText()
+    {
+        auto text = std::make_shared<zelvor::Text>();
+        text->about.name = "Texto peque\xC3\xB1o";
+        text->alphabet = zelvor::Alphabet({{'A', "\xD7\x90", 'A', {}, false}, {'B', "\xD7\x91", 'B', {}, false}});
+        text->books = {{"Gen", "G\xC3\xA9nesis"}};
+        text->letters = "ABBABAABAB";
+        text->verses = {{0, 1, 1, 0, 10}};
+        text->wordStarts = {0};
+        text->verseTexts = {""};
+        SearchModel onText;
+        onText.loadText(text);
+
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("rv.amtz")};
+        QVERIFY(zelvor::writeLines(answers.file.toStdString(),
+                                   {"01SIABC                 abc                 000010220N"}, nullptr));
+        FileCommands commands = commandsAnswering(answers);
+        QVERIFY(!commands.chooseMatricesFile(onText, nullptr).has_value());
+        QCOMPARE(answers.errors,
+                 QStringList{"Zelvor.   Error.|El fichero de matrices " + answers.file +
+                             " se hizo con el texto \u00abReina-Valera 1909 (Tor\u00e1)\u00bb, y el texto elegido es "
+                             "\u00abTexto peque\u00f1o\u00bb.\nElija el texto del fichero para cargarlo."});
     }
 
     void printsALongReportOnSeveralPortraitPages()
