@@ -8,9 +8,10 @@
 //   matriz     "score"       1                -log10 p_M                 p_M        p_charged, hits, matrix
 //   control    "X"           the count's      X on the real strand       Monte Carlo p  control, control_runs, seed
 //   control    "best_score"  1                the judged matrix's score  Monte Carlo p  hits, matrix, control, ...
-//   experimento "c"          2                c(w, w') of a pair          c              d_formula
-//   experimento "P_min"      2                the least of P1..P4         4 x the least   d_formula, list_sha256,
-//                                                                        rank/(R+1), or P  permutations, seed
+//   experimento "c"          2                c(w, w') of a pair         c          d_formula
+//   experimento "P_min"      2                the least of P1..P4        4 x the least rank / (R + 1), or of P1..P4
+//                                                                                   d_formula, list_sha256,
+//                                                                                   permutations, seed
 //
 // A count's d_min is the one it was counted from: kCountMinSkip unless the user chose another. A score's is 1, the
 // smallest skip of the primary search whose hits the matrices are cut around.
