@@ -3,12 +3,15 @@
 #include "cli/ShownText.h"
 #include "cli/Usage.h"
 #include "engine/Cp1252.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "files/ResultExport.h"
+#include "texts/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace zelvor::cli {
 
@@ -72,6 +75,67 @@ std::string entryTerm(const std::string& argument, TermType type)
     if (Crea_Tipo(typed, type).size() < static_cast<size_t>(kMinFormLength))
         throw Failure{"La forma de búsqueda de «" + shownArgument(argument) + "» tiene menos de 3 caracteres."};
     return typed;
+}
+
+// Points and accents of Hebrew (U+0591..U+05C7, with the maqaf, paseq and sof pasuq among them) and combining
+// accents: a term is typed without them.
+bool isMark(char32_t codePoint)
+{
+    return (codePoint >= 0x0591 && codePoint <= 0x05C7) || (codePoint >= 0x0300 && codePoint <= 0x036F);
+}
+
+// The term as the entry of a text would hold it: the keys of its letters, at most 20, typed as the text's glyphs,
+// their other forms (final forms) or keys (the transliteration), lower case read as capitals.
+std::string entryTermOnText(const std::string& argument, TermType type, const Alphabet& alphabet,
+                            const std::string& textName)
+{
+    const std::string shown = "El término «" + shownArgument(argument) + "»";
+    if (utf8::firstInvalid(argument) != std::string::npos)
+        throw Failure{shown + " no es texto UTF-8."};
+    std::string typed;
+    bool marked = false;
+    for (size_t at = 0; at < argument.size();) {
+        const utf8::Decoded character = utf8::decode(argument, at);
+        const char key = acceptedEntryKey(std::string_view(argument).substr(at, character.length), alphabet);
+        if (key != '\0')
+            typed += key;
+        else if (isMark(character.codePoint))
+            marked = true;
+        else
+            throw Failure{shown + " tiene " + utf8::shown(character.codePoint) + ", que no es una letra del texto «" +
+                          textName + "»."};
+        at += character.length;
+    }
+    if (marked)
+        throw Failure{shown + " lleva puntos o acentos, que no se usan: escriba " + alphabet.glyphsOfKeys(typed) + "."};
+    if (typed.size() > static_cast<size_t>(kMaxTermLength))
+        throw Failure{shown + " tiene más de 20 letras."};
+    if (!typeAvailable(type, alphabet))
+        throw Failure{"--tipo sin-voc no se aplica al texto «" + textName + "», que no tiene vocales."};
+    if (Crea_Tipo(typed, type, alphabet).size() < static_cast<size_t>(kMinFormLength))
+        throw Failure{"La forma de búsqueda de «" + shownArgument(argument) + "» tiene menos de 3 letras."};
+    return typed;
+}
+
+void readTermsOrThrow(CliOptions& options, const Alphabet* alphabet, const std::string& textName)
+{
+    const auto read = [&](const std::string& argument) {
+        return alphabet ? entryTermOnText(argument, options.type, *alphabet, textName)
+                        : entryTerm(argument, options.type);
+    };
+    options.term = read(options.termArgument);
+    options.secondaries.clear();
+    for (const std::string& secondary : options.secondaryArguments)
+        options.secondaries.push_back(read(secondary));
+}
+
+// What goes with --wrr-par and --wrr; every other option is refused with them.
+const std::set<std::string>& wordPairOptions()
+{
+    static const std::set<std::string> options = {"--texto",     "--corpus",  "--registro",
+                                                  "--hilos",     "--semilla", "--permutaciones",
+                                                  "--formula-d", "--wrr-par", "--wrr"};
+    return options;
 }
 
 template <typename T>
@@ -169,18 +233,27 @@ public:
         std::string term;
         while (m_next < m_arguments.size()) {
             const std::string argument = m_arguments[m_next++];
-            if (argument == "--secundaria")
+            if (argument == "--secundaria") {
+                m_given.insert(argument);
                 secondaries.push_back(value(argument));
-            else if (argument.starts_with("--") || argument == "-h")
+            } else if (argument.starts_with("--") || argument == "-h") {
+                m_given.insert(argument);
                 option(argument);
-            else if (term.empty())
+            } else if (term.empty()) {
                 term = argument;
-            else
+            } else {
                 throw Failure{"Sobra el argumento «" + shownArgument(argument) +
                               "»: solo se admite un término primario."};
+            }
         }
         if (m_options.help)
             return m_options;
+        if (!m_options.text.empty() && !m_options.corpus.empty())
+            throw Failure{"--texto y --corpus no van juntos: --corpus lee otro fichero corpus, y --texto elige un "
+                          "texto."};
+        if (m_options.wordPairs())
+            return checkWordPairs(term);
+        checkWordPairOptionsAbsent();
         checkFormats();
         if (!m_options.load.empty()) {
             if (!term.empty() || !secondaries.empty())
@@ -191,13 +264,44 @@ public:
             throw Failure{"Falta el término de búsqueda."};
         if (secondaries.size() > 9)
             throw Failure{"No se admiten más de 9 términos secundarios."};
-        m_options.term = entryTerm(term, m_options.type);
-        for (const std::string& secondary : secondaries)
-            m_options.secondaries.push_back(entryTerm(secondary, m_options.type));
+        m_options.termArgument = term;
+        m_options.secondaryArguments = secondaries;
+        // A text's letters are known once it is loaded; the corpus file's now.
+        if (m_options.text.empty())
+            readTermsOrThrow(m_options, nullptr, std::string(kCorpusTextName));
         return withDefaultOutput();
     }
 
 private:
+    // --wrr-par and --wrr: no term, and only the options that go with them.
+    CliOptions checkWordPairs(const std::string& term)
+    {
+        if (!m_options.wordPair.empty() && !m_options.pairList.empty())
+            throw Failure{"--wrr-par y --wrr no van juntos: uno mide un par de palabras, el otro una lista."};
+        if (!term.empty())
+            throw Failure{"Sobra el argumento «" + shownArgument(term) + "»: --wrr-par y --wrr no buscan términos."};
+        for (const std::string& given : m_given) {
+            if (!wordPairOptions().contains(given))
+                throw Failure{given + " no se usa con --wrr-par ni con --wrr."};
+        }
+        if (m_options.permutations && m_options.pairList.empty())
+            throw Failure{"--permutaciones solo se usa con --wrr LISTA."};
+        if (m_options.permutations && !m_options.statistics.seed)
+            throw Failure{"--permutaciones necesita --semilla S: con la misma semilla salen las mismas "
+                          "permutaciones."};
+        if (m_options.statistics.seed && !m_options.permutations)
+            throw Failure{"--semilla solo se usa con --control o con --permutaciones."};
+        return m_options;
+    }
+
+    void checkWordPairOptionsAbsent() const
+    {
+        for (const char* name : {"--permutaciones", "--formula-d"}) {
+            if (m_given.contains(name))
+                throw Failure{std::string(name) + " solo se usa con --wrr-par o --wrr."};
+        }
+    }
+
     CliOptions withDefaultOutput()
     {
         if (const std::optional<std::string> problem = checkStatisticsOptions(m_options))
@@ -262,6 +366,18 @@ private:
             m_options.notJoined = true;
         else if (name == "--corpus")
             m_options.corpus = fileValue(name);
+        else if (name == "--texto")
+            m_options.text = textValue(name);
+        else if (name == "--wrr-par")
+            m_options.wordPair = {value(name), value(name)};
+        else if (name == "--wrr")
+            m_options.pairList = fileValue(name);
+        else if (name == "--permutaciones")
+            m_options.permutations = permutations(value(name));
+        else if (name == "--formula-d")
+            m_options.formula = choose<wrr::SkipLimitFormula>(
+                {{"impresa", wrr::SkipLimitFormula::Printed}, {"original", wrr::SkipLimitFormula::Original}},
+                value(name), name);
         else if (name == "--distancia")
             m_options.distanceIndex = distance(value(name));
         else if (name == "--busqueda")
@@ -324,6 +440,23 @@ private:
             text, "--formato");
     }
 
+    std::string textValue(const std::string& option)
+    {
+        std::string text = value(option);
+        if (text.empty())
+            throw Failure{option + " necesita el nombre de un texto o de un fichero de texto."};
+        return text;
+    }
+
+    static int permutations(const std::string& text)
+    {
+        const std::optional<int> number = parseNumber(text);
+        if (!number || *number < 1 || *number > kMaxPermutations)
+            throw Failure{"--permutaciones admite un entero de 1 a " + std::to_string(kMaxPermutations) + ", no «" +
+                          shownArgument(text) + "»."};
+        return *number;
+    }
+
     static int takeBack(const std::string& text)
     {
         const std::optional<int> number = parseNumber(text);
@@ -336,6 +469,7 @@ private:
     size_t m_next = 0;
     CliOptions m_options;
     std::string m_formatName = "texto";
+    std::set<std::string> m_given; // the options named, for those that go only with some others
 };
 
 } // namespace
@@ -347,6 +481,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments)
     } catch (const Failure& failure) {
         return {std::nullopt, failure.message};
     }
+}
+
+std::optional<std::string> readTerms(CliOptions& options, const Alphabet* alphabet, const std::string& textName)
+{
+    try {
+        readTermsOrThrow(options, alphabet, textName);
+    } catch (const Failure& failure) {
+        return failure.message;
+    }
+    return std::nullopt;
 }
 
 const char* usageText()

@@ -2,12 +2,12 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliStatistics.h"
+#include "cli/CliText.h"
+#include "cli/CliWordPairs.h"
+#include "cli/ShownLists.h"
 #include "cli/ShownText.h"
 #include "cli/StatisticsStop.h"
 #include "engine/Cp1252.h"
-#include "engine/Formats.h"
-#include "engine/Matrix.h"
-#include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
 #include "engine/StrandCount.h"
 #include "files/MatricesFile.h"
@@ -32,54 +32,6 @@ struct Stop
 {
     std::string message;
 };
-
-void printLines(std::ostream& out, const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        out << cp1252ToUtf8(line) << '\n';
-}
-
-// Precondition: checkOutputs passed.
-void printMatrix(std::ostream& out, const SearchModel& model, int number)
-{
-    assert(number <= static_cast<int>(model.matrices().size()));
-    const std::string matrix = model.matrixText(number - 1);
-    for (size_t row = 0; row * kMatrixColumns < matrix.size(); ++row)
-        out << cp1252ToUtf8(matrix.substr(row * kMatrixColumns, kMatrixColumns)) << '\n';
-}
-
-void printSummary(std::ostream& out, const SearchModel& model)
-{
-    for (int k = 1; k <= kSlotCount; ++k) {
-        const TermSlot& slot = model.slot(k);
-        const std::string legend = slotLegend(slot, k);
-        if (!legend.empty())
-            out << cp1252ToUtf8(legend) << '\t' << cp1252ToUtf8(slot.form) << '\t' << countText(slot.count) << '\n';
-    }
-}
-
-void print(std::ostream& out, const SearchModel& model, const Output& output)
-{
-    switch (output.kind) {
-    case Output::Kind::Lista:
-        return printLines(out, hitListLines(model));
-    case Output::Kind::Registros:
-        return printLines(out, termListLines(model, output.index));
-    case Output::Kind::Matriz:
-        return printMatrix(out, model, output.index);
-    case Output::Kind::Ubicaciones:
-        return printLines(out, locationLines(model));
-    case Output::Kind::Historico:
-        return printLines(out, historyLines(model));
-    case Output::Kind::Amtz:
-        return printLines(out, searchRecordLines(model));
-    case Output::Kind::Resumen:
-        return printSummary(out, model);
-    case Output::Kind::Estadistica:
-    case Output::Kind::Proximidad:
-        break; // statistics: CliStatistics prints them
-    }
-}
 
 ExportItem exportItem(const Output& output)
 {
@@ -158,6 +110,26 @@ void loadCorpus(SearchModel& model, const CliOptions& options, const std::filesy
     checkCorpus(model.strand(), file, err);
 }
 
+// The corpus file, or the text --texto names, into the model; with a text, the terms are read through its alphabet
+// once it is known.
+void loadSearched(SearchModel& model, CliOptions& options, const std::filesystem::path& programFolder,
+                  std::ostream& err)
+{
+    if (options.text.empty())
+        return loadCorpus(model, options, programFolder, err);
+    const ChosenText chosen = chooseText(options.text, programFolder);
+    if (!chosen.error.empty())
+        throw Stop{chosen.error};
+    if (chosen.text)
+        model.loadText(chosen.text);
+    else
+        loadCorpus(model, options, programFolder, err);
+    if (options.wordPairs() || !options.load.empty())
+        return;
+    if (const std::optional<std::string> problem = readTerms(options, model.alphabet(), chosen.name))
+        throw Stop{*problem};
+}
+
 // Replays the file's searches one by one, so that the statistics see each of them. The replay stops, as the window's
 // does, at a secondary search the program would not allow.
 void replay(SearchModel& model, const std::string& file, std::ostream& err, CliStatistics& statistics)
@@ -167,7 +139,11 @@ void replay(SearchModel& model, const std::string& file, std::ostream& err, CliS
     if (!bytes)
         throw Stop{"No se puede leer el fichero de matrices " + quotedPath(file) + ": " + reason + "."};
     const std::vector<std::string> lines = splitLines(*bytes);
-    const MatricesFileCheck check = checkMatricesFile(lines);
+    const MatricesFileCheck check = checkMatricesFile(lines, model.strand());
+    if (check.otherText)
+        throw Stop{"El fichero de matrices " + quotedPath(file) + " se hizo con el texto «" +
+                   check.otherText->fileText + "», y el texto elegido es «" + check.otherText->searchedText +
+                   "»: elija el suyo con --texto."};
     if (!check.valid)
         throw Stop{"Fichero de matrices dañado. " + cp1252ToUtf8(check.message())};
     model.clearForReplay();
@@ -254,7 +230,7 @@ void writeFiles(const SearchModel& model, const CliOptions& options, long long e
     if ((!options.saveMatrices.empty() || !options.report.empty()) && !model.slot(1).occupied())
         throw Stop{"No hay búsquedas con coincidencias que guardar."};
     if (!options.saveMatrices.empty())
-        write(options.saveMatrices, searchRecordLines(model));
+        write(options.saveMatrices, matricesFileLines(model));
     if (!options.report.empty()) {
         const std::time_t now = std::time(nullptr);
         const std::tm local = *std::localtime(&now);
@@ -273,14 +249,18 @@ int run(const std::vector<std::string>& arguments, const std::filesystem::path& 
         err << "zelvor-cli: " << parsed.error << '\n';
         return 2;
     }
-    const CliOptions& options = *parsed.options;
+    CliOptions options = *parsed.options;
     if (options.help) {
         out << usageText();
         return 0;
     }
     try {
         SearchModel model;
-        loadCorpus(model, options, programFolder, err);
+        loadSearched(model, options, programFolder, err);
+        if (options.wordPairs()) {
+            runWordPairs(options, model.strand(), out, err);
+            return 0;
+        }
         CliStatistics statistics(options, programFolder);
         statistics.prepare(model);
         const auto start = std::chrono::steady_clock::now();
@@ -296,7 +276,7 @@ int run(const std::vector<std::string>& arguments, const std::filesystem::path& 
         } else {
             for (const Output& output : options.outputs) {
                 if (!statistics.print(out, model, output))
-                    print(out, model, output);
+                    printShown(out, model, output);
             }
         }
         statistics.runControl(out, model);

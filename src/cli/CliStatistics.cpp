@@ -35,14 +35,14 @@ bool needsPrimary(const CliOptions& options)
 }
 
 // The secondary searches a matrices file replays, less those --borrar takes back. Nothing when the file cannot be
-// read or is damaged: the replay itself says so.
-std::optional<int> secondariesInFile(const std::string& file, int takeBack)
+// read, is damaged or was made on another text: the replay itself says so.
+std::optional<int> secondariesInFile(const std::string& file, int takeBack, const Strand& strand)
 {
     const std::optional<std::string> bytes = readBytes(file);
     if (!bytes)
         return std::nullopt;
     const std::vector<std::string> lines = splitLines(*bytes);
-    if (!checkMatricesFile(lines).valid)
+    if (!checkMatricesFile(lines, strand).valid)
         return std::nullopt;
     const std::vector<ReplayStep> steps = replaySteps(lines);
     const int secondaries = static_cast<int>(
@@ -77,13 +77,13 @@ void CliStatistics::prepare(const SearchModel& model)
 {
     m_ledger.verify();
     if (const std::optional<ControlKind> kind = m_options.statistics.control) {
-        ControlSetup setup = prepareTrialControl(model.strand().text(), *kind, m_programFolder);
+        ControlSetup setup = prepareTrialControl(model.strand(), *kind, m_programFolder);
         if (setup.status != ControlSetupStatus::Ready)
             throw StatisticsStop{cp1252ToUtf8(setup.message)};
         m_control = std::move(setup.source);
     }
     if (!m_options.load.empty() && needsSecondary(m_options) &&
-        secondariesInFile(m_options.load, m_options.takeBack) == 0)
+        secondariesInFile(m_options.load, m_options.takeBack, model.strand()) == 0)
         throw StatisticsStop{(m_options.statistics.matrix ? std::string("--matriz") : "--mostrar proximidad:I") +
                              " necesita al menos un término secundario, y el fichero de matrices no deja ninguno."};
 }

@@ -34,12 +34,13 @@ std::string refused(const std::string& option, const std::string& accepted, cons
     return option + " admite " + accepted + ", no «" + shownArgument(value) + "».";
 }
 
-// The secondary terms left once the searches and --borrar are done, as far as the arguments tell.
+// The secondary terms left once the searches and --borrar are done, as far as the arguments tell (with --texto the
+// terms are read later, so their arguments are counted).
 size_t secondariesLeft(const CliOptions& options)
 {
     if (options.takeBack == 0)
-        return options.secondaries.size();
-    return std::min(options.secondaries.size(), static_cast<size_t>(options.takeBack - 1));
+        return options.secondaryArguments.size();
+    return std::min(options.secondaryArguments.size(), static_cast<size_t>(options.takeBack - 1));
 }
 
 // The first control setting given, as its option's name; nothing when none was.

@@ -1,6 +1,7 @@
 #include "StatisticsJson.h"
 
 #include "engine/Cp1252.h"
+#include "engine/GlyphTexts.h"
 #include "stats/RunStatistics.h"
 
 #include <nlohmann/json.hpp>
@@ -34,13 +35,20 @@ const char* directionName(Direction direction)
     return "completa";
 }
 
+// A term as typed, UTF-8: on a text, its letters' glyphs.
+std::string shownTerm(const SearchModel& model, std::string_view typed)
+{
+    const Alphabet* alphabet = model.resultsStrand().alphabet();
+    return alphabet ? termGlyphs(typed, *alphabet) : cp1252ToUtf8(typed);
+}
+
 // The terms of the slots secondaryTerms() takes, as typed, in the same order.
 std::vector<std::string> secondaryTypedTerms(const SearchModel& model)
 {
     std::vector<std::string> terms;
     for (int k = 2; k <= kSlotCount; ++k) {
         if (model.slot(k).count)
-            terms.push_back(cp1252ToUtf8(model.slot(k).term));
+            terms.push_back(shownTerm(model, model.slot(k).term));
     }
     return terms;
 }
@@ -66,8 +74,9 @@ std::string line(const Json& object)
 std::string termStatisticsJson(const SearchModel& model, int minSkip, const TermStatistics& statistics)
 {
     Json object;
-    object["termino"] = cp1252ToUtf8(model.slot(1).term);
-    object["forma"] = cp1252ToUtf8(model.primaryForm());
+    const Alphabet* alphabet = model.resultsStrand().alphabet();
+    object["termino"] = shownTerm(model, model.slot(1).term);
+    object["forma"] = alphabet ? alphabet->glyphsOfBytes(model.primaryForm()) : cp1252ToUtf8(model.primaryForm());
     object["busqueda"] = directionName(model.slot(1).direction);
     object["salto_min"] = minSkip;
     object["salto_max"] = model.primaryDistance() - 1;

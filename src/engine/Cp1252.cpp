@@ -105,4 +105,16 @@ std::optional<std::string> utf8ToCp1252(std::string_view text)
     return out;
 }
 
+std::string utf8ToCp1252Lossy(std::string_view text)
+{
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const std::optional<char32_t> code = decodeUtf8(text, pos);
+        const std::optional<char> byte = code ? byteOf(*code) : std::nullopt;
+        out += byte.value_or('?');
+    }
+    return out;
+}
+
 } // namespace zelvor

@@ -16,4 +16,8 @@ std::string cp1252ToUtf8(std::string_view text);
 // code page cannot represent.
 std::optional<std::string> utf8ToCp1252(std::string_view text);
 
+// Converts UTF-8 to Windows-1252 for a file that names something in passing (a text's name): every character the
+// code page cannot represent, and every malformed sequence, becomes "?".
+std::string utf8ToCp1252Lossy(std::string_view text);
+
 } // namespace zelvor

@@ -58,7 +58,13 @@ std::string termRecord(bool reverse, std::string_view keyPart, int start, int st
 
 std::string locationLine(int hitNumber, char letter, std::string_view location)
 {
-    return "Matriz .. " + leftAligned(hitNumber, 4) + " Letra .. " + letter + "   " + std::string(location);
+    return locationLine(hitNumber, std::string_view(&letter, 1), location);
+}
+
+std::string locationLine(int hitNumber, std::string_view letter, std::string_view location)
+{
+    return "Matriz .. " + leftAligned(hitNumber, 4) + " Letra .. " + std::string(letter) + "   " +
+           std::string(location);
 }
 
 std::string locationSeparator()

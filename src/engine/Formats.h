@@ -34,6 +34,8 @@ std::string termRecord(bool reverse, std::string_view keyPart, int start, int st
 
 // One location line of `Busca_Libro`: "Matriz .. ", number in 4, " Letra .. ", letter, "   ", location text.
 std::string locationLine(int hitNumber, char letter, std::string_view location);
+// The same with the letter written out (a glyph of a text's alphabet, in UTF-8 as the location is then).
+std::string locationLine(int hitNumber, std::string_view letter, std::string_view location);
 // The separator after the location lines of one hit: 48 "-".
 std::string locationSeparator();
 // A term record's line (termRecord with its matrix key).

@@ -3,9 +3,14 @@
 #include "engine/Alphabet.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvor {
+
+// The name the corpus file's text, the Spanish Reina-Valera 1909 Torah of Datos/Biblia.Toh, goes by among the texts
+// (UTF-8): how the user chooses it, and how messages and files name it.
+inline constexpr std::string_view kCorpusTextName = "Reina-Valera 1909 (Torá)";
 
 enum class WritingDirection
 {

@@ -138,15 +138,16 @@ bool FileCommands::saveReport(const zelvor::SearchModel& model, const zelvor::Re
 bool FileCommands::saveMatrices(const zelvor::SearchModel& model)
 {
     const FileDialog dialog{" Zelvor   ( Salvar Matrices ).", "Matrices Zelvor ( .amtz ) (*.amtz)", "amtz", {}};
-    return save(dialog, zelvor::searchRecordLines(model), QStringLiteral("Zelvor_Tor\u00e1  Error"));
+    return save(dialog, zelvor::matricesFileLines(model), QStringLiteral("Zelvor_Tor\u00e1  Error"));
 }
 
-std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(QString* chosen)
+std::optional<std::vector<std::string>> FileCommands::chooseMatricesFile(const zelvor::SearchModel& model,
+                                                                         QString* chosen)
 {
     const QString file = askMatricesFile();
     if (file.isEmpty())
         return std::nullopt;
-    std::optional<std::vector<std::string>> lines = readMatricesFile(file);
+    std::optional<std::vector<std::string>> lines = readMatricesFile(file, model);
     if (lines && chosen)
         *chosen = file;
     return lines;
@@ -158,7 +159,8 @@ QString FileCommands::askMatricesFile()
         {" Zelvor.  Abrir fichero  ( Cargar Matrices ).", "Matrices Zelvor ( *.amtz ) (*.amtz)", "amtz", {}});
 }
 
-std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QString& file)
+std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QString& file,
+                                                                       const zelvor::SearchModel& model)
 {
     const zelvor::ReadResult read = zelvor::readFile(localPath(file), zelvor::kMatricesFileMaxBytes);
     if (!read.result.ok()) {
@@ -166,7 +168,15 @@ std::optional<std::vector<std::string>> FileCommands::readMatricesFile(const QSt
         return std::nullopt;
     }
     std::vector<std::string> lines = zelvor::splitLines(read.bytes);
-    const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines);
+    const zelvor::MatricesFileCheck check = zelvor::checkMatricesFile(lines, model.strand());
+    if (check.otherText) {
+        showError(Captions::kError, "El fichero de matrices " + file + " se hizo con el texto \u00ab" +
+                                        QString::fromStdString(check.otherText->fileText) +
+                                        "\u00bb, y el texto elegido es \u00ab" +
+                                        QString::fromStdString(check.otherText->searchedText) +
+                                        "\u00bb.\nElija el texto del fichero para cargarlo.");
+        return std::nullopt;
+    }
     if (!check.valid) {
         showError(Captions::kError,
                   "Fichero de matrices da\u00f1ado: " + file + "\n" + Cp1252Text::toQt(check.message()));

@@ -43,16 +43,19 @@ public:
 
     // "Salvar": the report through the save dialog. Returns whether a file was written.
     bool saveReport(const zelvor::SearchModel& model, const zelvor::ReportClock& clock, const QString& programFolder);
-    // "Salvar Matrices": the search records through the save dialog.
+    // "Salvar Matrices": the search records through the save dialog; a text other than the corpus file is named in
+    // the file's last line (matricesFileLines).
     bool saveMatrices(const zelvor::SearchModel& model);
-    // "Cargar Matrices": asks for a file and reads and checks it. Returns its lines, or nothing when the user
-    // cancelled, the file was unreadable or damaged (the error box has then been shown).
-    std::optional<std::vector<std::string>> chooseMatricesFile(QString* chosen);
+    // "Cargar Matrices": asks for a file and reads and checks it for the model's text. Returns its lines, or nothing
+    // when the user cancelled, the file was unreadable or damaged, or was made on another text (the error box has
+    // then been shown).
+    std::optional<std::vector<std::string>> chooseMatricesFile(const zelvor::SearchModel& model, QString* chosen);
     // The open dialog of "Cargar Matrices" alone. Returns the chosen file, empty when cancelled.
     QString askMatricesFile();
-    // Reads and checks a matrices file, however it was chosen. Returns its lines, or nothing when the file was
-    // unreadable or damaged (the error box has then been shown).
-    std::optional<std::vector<std::string>> readMatricesFile(const QString& file);
+    // Reads and checks a matrices file for the text the model searches, however it was chosen. Returns its lines, or
+    // nothing when the file was unreadable or damaged, or was made on another text (the error box, naming both
+    // texts, has then been shown).
+    std::optional<std::vector<std::string>> readMatricesFile(const QString& file, const zelvor::SearchModel& model);
     // "Imprimir": the report through the print dialog. Returns whether it printed.
     bool printReport(const zelvor::SearchModel& model, const zelvor::ReportClock& clock);
     // "Exportar Resultados": the file type chosen in the dialog says what is written: one list as CSV, or all of

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "engine/Cp1252.h"
 #include "engine/Formats.h"
 #include "engine/ResultTexts.h"
 
@@ -45,6 +46,9 @@ std::vector<std::string> Prepara_Impresion(const SearchModel& model, const Repor
     lines.push_back("Hora ............ " + clockTime(clock.when));
     lines.push_back("Tiempo Procesos . " + elapsedText(clock.elapsedSeconds));
     lines.push_back("Hebra Unida ..... " + std::string(strandModeText(model.counts().strandMode)));
+    // The corpus file's report is as it always was; another text is named, since its terms read otherwise.
+    if (const Text* text = model.strand().source())
+        lines.push_back("Texto ........... " + utf8ToCp1252Lossy(text->about.name));
     addFrame(lines, "*                 B\xFAsquedas Realizadas   - Caracteres -                 *");
     addRows(lines, model, false);
     addFrame(lines, "*                  B\xFAsquedas Realizadas   - Buscar\xE1 -                   *");

@@ -17,7 +17,8 @@ struct ReportClock
 };
 
 // `Prepara_Impresion`: the lines of the text report (Windows-1252), from the model's slots, letter total and
-// history: a framed heading, date, time, elapsed time and strand mode, the ten terms as typed and as searched
+// history: a framed heading, date, time, elapsed time and strand mode (and the text's name when a text other than
+// the corpus file is searched: "Texto ........... Torá hebrea (WLC)"), the ten terms as typed and as searched
 // with their counts, the letter total, the history, and an empty comments section.
 std::vector<std::string> Prepara_Impresion(const SearchModel& model, const ReportClock& clock);
 

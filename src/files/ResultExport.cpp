@@ -2,6 +2,7 @@
 
 #include "engine/Cp1252.h"
 #include "engine/Formats.h"
+#include "engine/GlyphTexts.h"
 #include "engine/Locations.h"
 #include "engine/SearchModel.h"
 
@@ -36,17 +37,46 @@ ExportValue passName(bool reverse)
     return std::string(reverse ? "inversa" : "directa");
 }
 
-// libro, capitulo, versiculo of a letter, or three empty cells.
-void appendLocation(std::vector<ExportValue>& row, const std::optional<VerseLocation>& location)
+// libro, capitulo, versiculo of a letter, or three empty cells. A text's book names come from the text (UTF-8).
+void appendLocation(std::vector<ExportValue>& row, const Strand& strand, const std::optional<VerseLocation>& location)
 {
     if (!location) {
         row.insert(row.end(), 3, ExportValue{});
         return;
     }
-    row.push_back(text(bookName(location->book)));
+    const Text* source = strand.source();
+    const auto book = static_cast<size_t>(location->book);
+    row.push_back(source && book < source->books.size() ? ExportValue(source->books[book].name)
+                                                        : text(strand.bookName(location->book)));
     row.push_back(number(location->chapter));
     row.push_back(number(location->verse));
 }
+
+// The texts of the search's terms, forms and letters: on a text, as its alphabet's glyphs (GlyphTexts.h); on the
+// corpus file, its own characters.
+class ShownTerms
+{
+public:
+    explicit ShownTerms(const SearchModel& model) : m_alphabet(model.resultsStrand().alphabet()) {}
+
+    // A term as typed, a year, or a slot's legend.
+    ExportValue term(std::string_view typed) const
+    {
+        return m_alphabet ? ExportValue(termGlyphs(typed, *m_alphabet)) : text(typed);
+    }
+    // A search form, or letters of the strand.
+    ExportValue letters(std::string_view bytes) const
+    {
+        return m_alphabet ? ExportValue(m_alphabet->glyphsOfBytes(bytes)) : text(bytes);
+    }
+    ExportValue historyLine(const HistoryEntry& entry) const
+    {
+        return m_alphabet ? ExportValue(historyLineGlyphs(entry, *m_alphabet)) : text(zelvor::historyLine(entry));
+    }
+
+private:
+    const Alphabet* m_alphabet;
+};
 
 ExportTable hitsTable(const SearchModel& model, const ExportOptions& options)
 {
@@ -56,7 +86,7 @@ ExportTable hitsTable(const SearchModel& model, const ExportOptions& options)
     for (int matrix : model.matrices()) {
         const Hit& hit = model.primaryHits()[static_cast<size_t>(matrix)];
         std::vector<ExportValue> row{number(matrix + 1), passName(hit.reverse), number(hit.start), number(hit.skip)};
-        appendLocation(row, locateLetter(model.resultsStrand(), hit.start, true));
+        appendLocation(row, model.resultsStrand(), locateLetter(model.resultsStrand(), hit.start, true));
         if (options.score)
             row.push_back(scoreCell(options.score(matrix)));
         table.rows.push_back(std::move(row));
@@ -66,8 +96,9 @@ ExportTable hitsTable(const SearchModel& model, const ExportOptions& options)
 
 void appendRecords(ExportTable& table, const SearchModel& model, int slot)
 {
-    const ExportValue legend = text(slotLegend(model.slot(slot), slot));
-    const ExportValue form = text(model.slot(slot).form);
+    const ShownTerms shown(model);
+    const ExportValue legend = shown.term(slotLegend(model.slot(slot), slot));
+    const ExportValue form = shown.letters(model.slot(slot).form);
     for (const TermRecord& record : model.termList(slot))
         table.rows.push_back({number(slot), legend, form, number(record.matrixKey), passName(record.reverse),
                               number(record.start), number(record.step)});
@@ -84,6 +115,7 @@ ExportTable recordsTable(const SearchModel& model, const std::vector<int>& slots
 ExportTable locationsTable(const SearchModel& model)
 {
     ExportTable table{"ubicaciones", {"numero", "indice", "letra", "libro", "capitulo", "versiculo"}, {}};
+    const ShownTerms shown(model);
     const std::string& term = model.primaryForm();
     const std::string reversed(term.rbegin(), term.rend());
     int hitNumber = 0;
@@ -93,8 +125,8 @@ ExportTable locationsTable(const SearchModel& model)
         for (size_t k = 0; k < searched.size(); ++k) {
             const int position = hit.start + static_cast<int>(k) * hit.skip;
             std::vector<ExportValue> row{number(hitNumber), number(static_cast<int>(k) + 1),
-                                         text(std::string_view(&searched[k], 1))};
-            appendLocation(row, locateLetter(model.resultsStrand(), position, k == 0));
+                                         shown.letters(std::string_view(&searched[k], 1))};
+            appendLocation(row, model.resultsStrand(), locateLetter(model.resultsStrand(), position, k == 0));
             table.rows.push_back(std::move(row));
         }
     }
@@ -133,12 +165,13 @@ std::string settingsCode(const HistoryEntry& entry)
 ExportTable historyTable(const SearchModel& model)
 {
     ExportTable table{"historico", {"numero", "clase", "termino", "ajustes", "cantidad", "linea"}, {}};
+    const ShownTerms shown(model);
     int lineNumber = 0;
     for (const HistoryEntry& entry : model.history()) {
         const bool takeBack = entry.kind == HistoryEntry::Kind::TakeBack;
-        table.rows.push_back({number(++lineNumber), std::string(kindName(entry.kind)), text(entry.term),
+        table.rows.push_back({number(++lineNumber), std::string(kindName(entry.kind)), shown.term(entry.term),
                               text(settingsCode(entry)), takeBack ? ExportValue{} : number(entry.count),
-                              text(historyLine(entry))});
+                              shown.historyLine(entry)});
     }
     return table;
 }

@@ -13,7 +13,10 @@ namespace zelvor {
 class SearchModel;
 
 // The results of a run as data for spreadsheets and scripts, taken from the model's values (never from the
-// display texts). Texts are converted from Windows-1252 to UTF-8; field names are Spanish.
+// display texts). Texts are converted from Windows-1252 to UTF-8; field names are Spanish. On a text other than the
+// corpus file, terms, legends, forms and letters are written as the glyphs of its alphabet (GlyphTexts.h: "תורה",
+// not the transliteration "TWRH" the entry and the matrices file keep), and books, chapters and verses come from the
+// text's own index (libro is the book's Spanish name, as for the corpus file).
 //
 // coincidencias: the hits whose matrices make up the current matrix list, in its order (every hit of the primary
 //     search until a secondary search narrows the list): numero (the hit number), pasada ("directa" or

@@ -171,7 +171,7 @@ void WindowCommands::loadMatricesFile(const QString& file)
 {
     if (m_search.isRunning())
         return;
-    std::optional<std::vector<std::string>> lines = m_files.readMatricesFile(file);
+    std::optional<std::vector<std::string>> lines = m_files.readMatricesFile(file, m_model);
     if (lines)
         m_search.replay(zelvor::replaySteps(*lines), file);
 }

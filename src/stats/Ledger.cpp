@@ -26,7 +26,8 @@ using Json = nlohmann::ordered_json;
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
-constexpr TrialKind kKinds[] = {TrialKind::Termino, TrialKind::Matriz, TrialKind::Control, TrialKind::Reparacion};
+constexpr TrialKind kKinds[] = {TrialKind::Termino, TrialKind::Matriz, TrialKind::Control, TrialKind::Experimento,
+                                TrialKind::Reparacion};
 constexpr Direction kDirections[] = {Direction::Directa, Direction::Inversa, Direction::Completa};
 constexpr TermType kTypes[] = {TermType::Normal, TermType::AZ, TermType::AB, TermType::BA, TermType::SinVoc};
 
@@ -113,6 +114,9 @@ enum class Field
     Control,
     ControlRuns,
     Seed,
+    DFormula,
+    ListSha256,
+    Permutations,
     MovedTo,
     MovedBytes,
     MovedSha256,
@@ -121,10 +125,10 @@ enum class Field
 constexpr size_t kFieldCount = static_cast<size_t>(Field::Prev) + 1;
 
 constexpr std::string_view kFieldNames[kFieldCount] = {
-    "time",      "session",      "strand_sha256",  "kind",      "terms",        "direction",
-    "d_min",     "max_distance", "transformation", "statistic", "value",        "p",
-    "p_charged", "hits",         "matrix",         "control",   "control_runs", "seed",
-    "moved_to",  "moved_bytes",  "moved_sha256",   "prev"};
+    "time",         "session",        "strand_sha256", "kind",  "terms",     "direction",   "d_min",
+    "max_distance", "transformation", "statistic",     "value", "p",         "p_charged",   "hits",
+    "matrix",       "control",        "control_runs",  "seed",  "d_formula", "list_sha256", "permutations",
+    "moved_to",     "moved_bytes",    "moved_sha256",  "prev"};
 
 // Reads one line's fields into an entry; on failure returns what is wrong.
 class LineReader
@@ -267,6 +271,12 @@ void readTrial(LineReader& read, LedgerEntry& entry)
         entry.controlRuns = read.integer(Field::ControlRuns);
     if (read.has(Field::Seed))
         entry.seed = read.unsignedInteger(Field::Seed);
+    if (read.has(Field::DFormula))
+        entry.dFormula = read.text(Field::DFormula);
+    if (read.has(Field::ListSha256))
+        entry.listSha256 = read.digest(Field::ListSha256);
+    if (read.has(Field::Permutations))
+        entry.permutations = read.integer(Field::Permutations);
 }
 
 void readRepair(LineReader& read, LedgerEntry& entry)
@@ -349,6 +359,12 @@ void writeTrial(const LedgerEntry& entry, Json& line)
         line["control_runs"] = *entry.controlRuns;
     if (entry.seed)
         line["seed"] = *entry.seed;
+    if (entry.dFormula)
+        line["d_formula"] = *entry.dFormula;
+    if (entry.listSha256)
+        line["list_sha256"] = *entry.listSha256;
+    if (entry.permutations)
+        line["permutations"] = *entry.permutations;
 }
 
 void writeRepair(const LedgerEntry& entry, Json& line)
@@ -371,6 +387,8 @@ const char* trialKindName(TrialKind kind)
         return "matriz";
     case TrialKind::Control:
         return "control";
+    case TrialKind::Experimento:
+        return "experimento";
     case TrialKind::Reparacion:
         return "reparacion";
     }

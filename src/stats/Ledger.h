@@ -14,7 +14,8 @@
 //                            program start (16 hex digits in the windowed program), so that the trials of one run
 //                            can be judged as a family of their own; absent in lines written without one
 //   "strand_sha256"   text   SHA-256 of the strand searched (64 hex digits)
-//   "kind"            text   "termino" (one term over the strand), "matriz" (one matrix), "control" (a control run)
+//   "kind"            text   "termino" (one term over the strand), "matriz" (one matrix), "control" (a control run),
+//                            "experimento" (the word-pair experiment: one pair of words, or a list of them)
 //   "terms"           array  the search forms, as text (the primary term first for a matrix)
 //   "direction"       text   "Directa", "Inversa" or "Completa"
 //   "d_min"           number the smallest skip counted: for a term's count, and a control run of it, the d_min it
@@ -36,8 +37,20 @@
 //   "control_runs"    number (controls only) the control texts drawn: R, or fewer when the run stopped at its h-th
 //                            value at least the real one
 //   "seed"            number (controls, optional) the seed of the control texts, 0 .. 2^64 - 1 written in full:
-//                            with the control and R it makes the run again exactly
+//                            with the control and R it makes the run again exactly; (experiments with permutations)
+//                            the seed of the permutations
+//   "d_formula"       text   (experiments only) how D(w) was computed: "impresa" (the published formula) or
+//                            "original"
+//   "list_sha256"     text   (experiments over a list only) SHA-256 of the pairs file's bytes
+//   "permutations"    number (experiments with a permutation test only) R, the permutations drawn
 //   "prev"            text   SHA-256 of the previous line, as above
+//
+// An experiment's line fills the common fields so: "terms" the two words of a pair (as the term entry writes them:
+// the transliteration for Hebrew), none for a list; "direction" "Completa" and "d_min" 2 (ELSs are taken both ways,
+// from skip 2); "max_distance" the largest D(w) of its words; "transformation" "Normal". A pair's "statistic" is
+// "c", its value and "p" the corrected distance c(w, w') (null when undefined). A list's is "P_min", the smallest
+// of P1..P4 (null when none is defined), and its "p" charges for the four: 4 times the smallest rank / (R + 1) of
+// the permutation test when it ran, else 4 times the smallest P, at most 1.
 //
 // Keeping it whole. Writers take an exclusive lock on the file (FileLock) from reading it to the end of their append,
 // so that several programs appending at once each chain to the line before; each append is flushed to the disk before
@@ -75,10 +88,11 @@ enum class TrialKind
     Termino,
     Matriz,
     Control,
-    Reparacion, // not a trial: a torn tail moved out of the ledger
+    Experimento, // the word-pair experiment
+    Reparacion,  // not a trial: a torn tail moved out of the ledger
 };
 
-// "termino", "matriz", "control", "reparacion".
+// "termino", "matriz", "control", "experimento", "reparacion".
 const char* trialKindName(TrialKind kind);
 
 // What a repair entry records: where the torn bytes went.
@@ -103,14 +117,17 @@ struct LedgerEntry
     std::string statistic;
     double value = 0;
     double p = 1;
-    std::optional<double> pCharged;       // matrices
-    std::optional<long long> hits;        // matrices
-    std::optional<long long> matrix;      // matrices: the primary hit number of the matrix judged
-    std::optional<std::string> control;   // control runs
-    std::optional<long long> controlRuns; // control runs
-    std::optional<uint64_t> seed;         // control runs
-    std::optional<LedgerRepair> repair;   // repair entries: they hold this, the time, the session, prev
-    std::string prev;                     // read from the file; appendLedgerEntry() sets it itself
+    std::optional<double> pCharged;        // matrices
+    std::optional<long long> hits;         // matrices
+    std::optional<long long> matrix;       // matrices: the primary hit number of the matrix judged
+    std::optional<std::string> control;    // control runs
+    std::optional<long long> controlRuns;  // control runs
+    std::optional<uint64_t> seed;          // control runs; experiments with permutations
+    std::optional<std::string> dFormula;   // experiments: "impresa" or "original"
+    std::optional<std::string> listSha256; // experiments over a list
+    std::optional<long long> permutations; // experiments with a permutation test: R
+    std::optional<LedgerRepair> repair;    // repair entries: they hold this, the time, the session, prev
+    std::string prev;                      // read from the file; appendLedgerEntry() sets it itself
 };
 
 // Whether the entry records a test (every kind but a repair).

@@ -56,6 +56,8 @@ QString kindText(zelvor::TrialKind kind)
         return QStringLiteral("Matriz");
     case zelvor::TrialKind::Control:
         return QStringLiteral("Control");
+    case zelvor::TrialKind::Experimento:
+        return QStringLiteral("Experimento");
     case zelvor::TrialKind::Reparacion:
         return QStringLiteral("Reparación");
     }

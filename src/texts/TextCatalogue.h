@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Text.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,9 +10,6 @@
 #include <vector>
 
 namespace zelvor {
-
-// The name the corpus file's text, the Spanish Reina-Valera 1909 Torah of Datos/Biblia.Toh, goes by among the texts.
-inline constexpr std::string_view kCorpusTextName = "Reina-Valera 1909 (Torá)";
 
 // A text the user can choose to search.
 struct TextChoice

@@ -53,10 +53,11 @@ const char* controlMeasureName(ControlMeasure measure)
     return statisticName(measureStatistic(measure));
 }
 
-ControlSetup prepareTrialControl(std::string_view strand, ControlKind kind, const std::filesystem::path& programFolder)
+ControlSetup prepareTrialControl(const Strand& strand, ControlKind kind, const std::filesystem::path& programFolder)
 {
+    // A text's words and verses come from its own index; only the corpus file's words need the word file.
     std::optional<std::string> words;
-    if (kind == ControlKind::Palabras)
+    if (kind == ControlKind::Palabras && !strand.source())
         words = readWordFile(wordFilePath(programFolder));
     return prepareControl(strand, kind, words ? std::optional<std::string_view>(*words) : std::nullopt);
 }
@@ -99,7 +100,7 @@ ControlTrialResult runControlTrial(TrialCache& cache, const RunSnapshot& run, co
 ControlTrialResult runControlTrial(TrialCache& cache, const RunSnapshot& run, const ControlTrial& trial,
                                    const std::filesystem::path& programFolder, SearchProgress* progress)
 {
-    ControlSetup setup = prepareTrialControl(run.strand->text(), trial.control, programFolder);
+    ControlSetup setup = prepareTrialControl(*run.strand, trial.control, programFolder);
     if (setup.status != ControlSetupStatus::Ready) {
         ControlTrialResult result;
         result.status = ControlTrialStatus::NotPrepared;

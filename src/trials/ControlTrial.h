@@ -5,6 +5,7 @@
 // record it.
 
 #include "engine/SearchProgress.h"
+#include "engine/Strand.h"
 #include "montecarlo/ControlKind.h"
 #include "montecarlo/ControlRunner.h"
 #include "montecarlo/ControlSource.h"
@@ -65,9 +66,9 @@ struct ControlTrialResult
     std::optional<LedgerEntry> entry; // the trial, when the runs gave a p
 };
 
-// The control texts of `kind` made from `strand`; the word control reads `programFolder`/Datos/Palabras.Toh.
-// Failure: as prepareControl.
-ControlSetup prepareTrialControl(std::string_view strand, ControlKind kind, const std::filesystem::path& programFolder);
+// The control texts of `kind` made from `strand`: a text's words and verses from its own index; the corpus file's
+// word control reads `programFolder`/Datos/Palabras.Toh. Failure: as prepareControl.
+ControlSetup prepareTrialControl(const Strand& strand, ControlKind kind, const std::filesystem::path& programFolder);
 
 // Runs `trial` on the control texts of `source` (made from the run's strand): works out the real value (the count
 // from `cache`, or the judged matrix's score), makes the runs on `trial.threads` threads and, when they give a p,

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace zelvor {
 
@@ -9,6 +12,30 @@ namespace {
 
 constexpr std::array<TrialStatistic, 3> kStatistics = {TrialStatistic::Count, TrialStatistic::Score,
                                                        TrialStatistic::BestScore};
+
+// The least of four values that are defined; NaN when none is.
+double least(const ExperimentFour& values)
+{
+    double found = std::numeric_limits<double>::quiet_NaN();
+    for (double value : values) {
+        if (!std::isnan(value) && !(found <= value))
+            found = value;
+    }
+    return found;
+}
+
+LedgerEntry experimentEntry(const ExperimentTrial& trial)
+{
+    LedgerEntry entry;
+    entry.strandSha256 = trial.strandDigest;
+    entry.kind = TrialKind::Experimento;
+    entry.direction = Direction::Completa; // ELSs are taken both ways
+    entry.minSkip = 2;
+    entry.maxDistance = trial.maxDistance;
+    entry.transformation = TermType::Normal;
+    entry.dFormula = trial.dFormula;
+    return entry;
+}
 
 } // namespace
 
@@ -74,6 +101,33 @@ LedgerEntry matrixEntry(const RunSnapshot& run, size_t matrixIndex, const Matrix
     entry.hits = run.hits;
     entry.pCharged = chargedPValue(proximity.p, std::max<long long>(1, run.hits));
     entry.matrix = matrixNumber(run, matrixIndex);
+    return entry;
+}
+
+LedgerEntry pairExperimentEntry(const ExperimentTrial& trial, std::string word1, std::string word2, double c)
+{
+    LedgerEntry entry = experimentEntry(trial);
+    entry.terms = {std::move(word1), std::move(word2)};
+    entry.statistic = "c";
+    entry.value = c;
+    entry.p = c;
+    return entry;
+}
+
+LedgerEntry listExperimentEntry(const ExperimentTrial& trial, const std::string& listSha256,
+                                const ExperimentFour& statistics, const std::optional<PermutationTrial>& permutations)
+{
+    LedgerEntry entry = experimentEntry(trial);
+    entry.listSha256 = listSha256;
+    entry.statistic = "P_min";
+    entry.value = least(statistics);
+    // The least of four is charged for having had four to choose from.
+    const double judged = permutations ? least(permutations->relativeRanks) : entry.value;
+    entry.p = std::isnan(judged) ? judged : std::min(1.0, 4 * judged);
+    if (permutations) {
+        entry.permutations = permutations->runs;
+        entry.seed = permutations->seed;
+    }
     return entry;
 }
 

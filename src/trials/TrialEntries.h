@@ -8,6 +8,10 @@
 //   matriz     "score"       1                -log10 p_M                 p_M        p_charged, hits, matrix
 //   control    "X"           the count's      X on the real strand       Monte Carlo p  control, control_runs, seed
 //   control    "best_score"  1                the judged matrix's score  Monte Carlo p  hits, matrix, control, ...
+//   experimento "c"          2                c(w, w') of a pair         c          d_formula
+//   experimento "P_min"      2                the least of P1..P4        4 x the least rank / (R + 1), or of P1..P4
+//                                                                                   d_formula, list_sha256,
+//                                                                                   permutations, seed
 //
 // A count's d_min is the one it was counted from: kCountMinSkip unless the user chose another. A score's is 1, the
 // smallest skip of the primary search whose hits the matrices are cut around.
@@ -17,7 +21,9 @@
 #include "stats/TermStatistics.h"
 #include "trials/RunSnapshot.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,5 +61,34 @@ LedgerEntry runEntry(const RunSnapshot& run, TrialKind kind);
 
 // The primary form followed by the secondary ones.
 std::vector<std::string> allTerms(const RunSnapshot& run);
+
+// What every entry of a word-pair experiment records of how it was made.
+struct ExperimentTrial
+{
+    std::string strandDigest; // SHA-256 of the strand whose letters were read
+    std::string dFormula;     // "impresa" or "original"
+    int maxDistance = 1;      // the largest D(w) of its words
+};
+
+// Four values of an experiment, P1..P4 (or their ranks), NaN where one is undefined.
+using ExperimentFour = std::array<double, 4>;
+
+// A list's permutation test, as its entry records it.
+struct PermutationTrial
+{
+    long long runs = 0; // R
+    uint64_t seed = 0;
+    ExperimentFour relativeRanks{}; // rank / (R + 1) of P1..P4
+};
+
+// One pair of words: statistic "c", its value and p the corrected distance `c` (NaN when undefined), the two words
+// (entry keys) as its terms. Direction "Completa", d_min 2, transformation "Normal".
+LedgerEntry pairExperimentEntry(const ExperimentTrial& trial, std::string word1, std::string word2, double c);
+
+// A list of pairs: statistic "P_min", its value the least of `statistics` (P1..P4), its p charged for the four: 4
+// times the least relative rank of `permutations` when they ran, else 4 times the least P, at most 1 (NaN when none
+// is defined). No terms; the list's SHA-256, and R and the seed when permuted.
+LedgerEntry listExperimentEntry(const ExperimentTrial& trial, const std::string& listSha256,
+                                const ExperimentFour& statistics, const std::optional<PermutationTrial>& permutations);
 
 } // namespace zelvor

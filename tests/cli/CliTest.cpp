@@ -64,7 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Former bug: an empty file name wrote nothing and the run ended with 0.
         std::vector<std::string>{"MOISES", "--guardar", ""}, std::vector<std::string>{"MOISES", "--informe", ""},
         std::vector<std::string>{"MOISES", "--exportar", ""}, std::vector<std::string>{"MOISES", "--registro", ""},
-        std::vector<std::string>{"--corpus", "", "MOISES"}, std::vector<std::string>{"--cargar", ""}));
+        std::vector<std::string>{"--corpus", "", "MOISES"}, std::vector<std::string>{"--cargar", ""},
+        // A text chosen with --texto, and the word-pair experiment.
+        std::vector<std::string>{"--texto", "nada", "TWRH"}, std::vector<std::string>{"--texto", "", "TWRH"},
+        std::vector<std::string>{"--texto", "Tora-WLC", "TORA"},
+        std::vector<std::string>{"--texto", "Tora-WLC", "TWRH", "--secundaria", "ABC"},
+        std::vector<std::string>{"--texto", "Tora-WLC", "--tipo", "sin-voc", "TWRH"},
+        std::vector<std::string>{"--texto", "Tora-KJV", "MOISÉS"},
+        std::vector<std::string>{"--texto", "Tora-WLC", "--corpus", "Datos/Biblia.Toh", "TWRH"},
+        std::vector<std::string>{"--wrr-par", "CDQYHW"}, std::vector<std::string>{"--wrr-par", "AAAAA", "BBBBB", "X"},
+        std::vector<std::string>{"--wrr-par", "AAAAA", "BBBBB", "--distancia", "100"},
+        std::vector<std::string>{"--wrr-par", "AAAAA", "BBBBB", "--wrr", "p.tsv"},
+        std::vector<std::string>{"--wrr", "p.tsv", "--permutaciones", "10"},
+        std::vector<std::string>{"--wrr-par", "AAAAA", "BBBBB", "--permutaciones", "10", "--semilla", "1"},
+        std::vector<std::string>{"--permutaciones", "10", "MOISES"},
+        std::vector<std::string>{"--texto", "Tora-WLC", "--wrr-par", "CDQYHW", "MOSES"},
+        std::vector<std::string>{"--texto", "Tora-WLC", "--wrr", "/no/existe/p.tsv"}));
 
 TEST(Cli, ListsTheHitsOfBothPassesInTheSearchOrder)
 {

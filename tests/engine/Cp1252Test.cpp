@@ -19,6 +19,15 @@ TEST(Cp1252, RefusesWhatTheCodePageCannotHold)
     EXPECT_FALSE(utf8ToCp1252("\xFF").has_value());
 }
 
+TEST(Cp1252, TheLossyConversionMarksWhatItCannotHold)
+{
+    EXPECT_EQ(utf8ToCp1252Lossy("Torá hebrea (WLC)"), "Tor\xE1 hebrea (WLC)");
+    EXPECT_EQ(utf8ToCp1252Lossy("תורה €"), "???? \x80");
+    EXPECT_EQ(utf8ToCp1252Lossy("a\xFF"
+                                "b\xC3"),
+              "a?b?");
+}
+
 TEST(Cp1252, UndefinedBytesBecomeReplacementCharacters)
 {
     EXPECT_EQ(cp1252ToUtf8("\x81"), "\xEF\xBF\xBD");

@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
+#include "engine/Text.h"
 #include "files/TextFile.h"
 #include "tests/support/SearchedModel.h"
 
@@ -83,7 +84,7 @@ private slots:
         Answers answers;
         FileCommands commands = commandsAnswering(answers);
         QVERIFY(!commands.saveReport(searchedModel(), kClock, {}));
-        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(!commands.chooseMatricesFile(SearchModel(), nullptr).has_value());
         answers.filter = "Coincidencias (*.csv)";
         QVERIFY(!commands.exportResults(searchedModel()));
         QVERIFY(answers.errors.isEmpty());
@@ -201,7 +202,7 @@ private slots:
             QVERIFY(file.resize(size));
         }
         FileCommands commands = commandsAnswering(answers);
-        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(!commands.chooseMatricesFile(SearchModel(), nullptr).has_value());
         QCOMPARE(answers.errors,
                  QStringList{"Zelvor.   Error.|No se puede leer el fichero " + answers.file + "\n" + reason});
     }
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(zelvor::writeLines(answers.file.toStdString(),
                                    {"01SIABC                 abc                 000010220N", "01SIABC"}, nullptr));
         FileCommands commands = commandsAnswering(answers);
-        QVERIFY(!commands.chooseMatricesFile(nullptr).has_value());
+        QVERIFY(!commands.chooseMatricesFile(SearchModel(), nullptr).has_value());
         QCOMPARE(answers.errors.size(), 1);
         QVERIFY(answers.errors.front().startsWith("Zelvor.   Error.|"));
         QVERIFY(answers.errors.front().contains("L\u00ednea 2: el registro tiene 7 caracteres"));
@@ -221,8 +222,34 @@ private slots:
         QVERIFY(zelvor::writeLines(answers.file.toStdString(),
                                    {"01SIABC                 abc                 000010220N"}, nullptr));
         QString chosen;
-        QCOMPARE(commands.chooseMatricesFile(&chosen)->size(), size_t(1));
+        QCOMPARE(commands.chooseMatricesFile(SearchModel(), &chosen)->size(), size_t(1));
         QCOMPARE(chosen, answers.file);
+    }
+
+    // A file made on one text is refused on another before anything is replayed, the error box naming both.
+    void refusesAMatricesFileMadeOnAnotherText()
+    {
+        auto text = std::make_shared<zelvor::Text>();
+        text->about.name = "Texto peque\xC3\xB1o";
+        text->alphabet = zelvor::Alphabet({{'A', "\xD7\x90", 'A', {}, false}, {'B', "\xD7\x91", 'B', {}, false}});
+        text->books = {{"Gen", "G\xC3\xA9nesis"}};
+        text->letters = "ABBABAABAB";
+        text->verses = {{0, 1, 1, 0, 10}};
+        text->wordStarts = {0};
+        text->verseTexts = {""};
+        SearchModel onText;
+        onText.loadText(text);
+
+        QTemporaryDir folder;
+        Answers answers{folder.filePath("rv.amtz")};
+        QVERIFY(zelvor::writeLines(answers.file.toStdString(),
+                                   {"01SIABC                 abc                 000010220N"}, nullptr));
+        FileCommands commands = commandsAnswering(answers);
+        QVERIFY(!commands.chooseMatricesFile(onText, nullptr).has_value());
+        QCOMPARE(answers.errors,
+                 QStringList{"Zelvor.   Error.|El fichero de matrices " + answers.file +
+                             " se hizo con el texto \u00abReina-Valera 1909 (Tor\u00e1)\u00bb, y el texto elegido es "
+                             "\u00abTexto peque\u00f1o\u00bb.\nElija el texto del fichero para cargarlo."});
     }
 
     void printsALongReportOnSeveralPortraitPages()

@@ -106,4 +106,20 @@ inline LedgerEntry controlEntry()
     return entry;
 }
 
+// A word-pair experiment over a list, with its permutation test.
+inline LedgerEntry experimentEntry()
+{
+    LedgerEntry entry = termEntry("", 4.0 * 12.0 / 1000001.0);
+    entry.kind = TrialKind::Experimento;
+    entry.terms = {};
+    entry.maxDistance = 15612;
+    entry.statistic = "P_min";
+    entry.value = 1.25e-9;
+    entry.seed = 7;
+    entry.dFormula = "impresa";
+    entry.listSha256 = sha256Hex("persona\tpapel\tpalabra\n");
+    entry.permutations = 1000000;
+    return entry;
+}
+
 } // namespace zelvor::fixtures

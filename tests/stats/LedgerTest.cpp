@@ -53,6 +53,9 @@ void expectSameEntry(const LedgerEntry& read, const LedgerEntry& written)
     EXPECT_EQ(read.session, written.session);
     EXPECT_EQ(read.matrix, written.matrix);
     EXPECT_EQ(read.seed, written.seed);
+    EXPECT_EQ(read.dFormula, written.dFormula);
+    EXPECT_EQ(read.listSha256, written.listSha256);
+    EXPECT_EQ(read.permutations, written.permutations);
 }
 
 // --- SHA-256 ------------------------------------------------------------------------------------------------------
@@ -70,7 +73,8 @@ TEST(Sha256, KnownDigests)
 
 TEST_F(LedgerFiles, EntriesComeBackAsWrittenWithTheirChain)
 {
-    const std::vector<LedgerEntry> written = {termEntry("moises", 0.018988156876153809), matrixEntry(), controlEntry()};
+    const std::vector<LedgerEntry> written = {termEntry("moises", 0.018988156876153809), matrixEntry(), controlEntry(),
+                                              experimentEntry()};
     for (const LedgerEntry& entry : written)
         ASSERT_EQ(appendLedgerEntry(file(), entry).status, LedgerStatus::Ok);
 
@@ -81,11 +85,12 @@ TEST_F(LedgerFiles, EntriesComeBackAsWrittenWithTheirChain)
         expectSameEntry(check.entries[i], written[i]);
 
     const std::vector<std::string> lines = linesOf(readBytes(file()));
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(check.entries[0].prev, std::string(64, '0'));
     EXPECT_EQ(check.entries[1].prev, sha256Hex(lines[0]));
     EXPECT_EQ(check.entries[2].prev, sha256Hex(lines[1]));
-    EXPECT_EQ(check.lastDigest, sha256Hex(lines[2]));
+    EXPECT_EQ(check.entries[3].prev, sha256Hex(lines[2]));
+    EXPECT_EQ(check.lastDigest, sha256Hex(lines[3]));
 }
 
 TEST_F(LedgerFiles, ALineIsPlainUtf8JsonWithItsFieldsInOrder)
@@ -117,6 +122,12 @@ TEST_F(LedgerFiles, TheOptionalFieldsStandBesideTheirKin)
     EXPECT_NE(line.find(R"("hits":5000,"matrix":17,"prev")"), std::string::npos) << line;
     const std::string control = ledgerLine(controlEntry(), std::string(64, '0'));
     EXPECT_NE(control.find(R"("control_runs":1000,"seed":18446744073709551557,"prev")"), std::string::npos) << control;
+    const std::string experiment = ledgerLine(experimentEntry(), std::string(64, '0'));
+    EXPECT_NE(experiment.find(R"("kind":"experimento","terms":[],)"), std::string::npos) << experiment;
+    EXPECT_NE(experiment.find(R"("seed":7,"d_formula":"impresa","list_sha256":")" +
+                              sha256Hex("persona\tpapel\tpalabra\n") + R"(","permutations":1000000,"prev")"),
+              std::string::npos)
+        << experiment;
 
     ASSERT_EQ(appendLedgerEntry(file(), entry).status, LedgerStatus::Ok);
     ASSERT_EQ(appendLedgerEntry(file(), termEntry("dios", 0.5)).status, LedgerStatus::Ok);

@@ -7,6 +7,7 @@
 #include "trials/ControlTrial.h"
 #include "trials/LedgerFiles.h"
 #include "trials/SearchTrials.h"
+#include "trials/TrialEntries.h"
 #include "trials/TrialFamily.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,72 @@ TEST(TrialFamily, ControlRunsTooShortForTheFamilyAreNamed)
     const std::vector<LedgerEntry> entries = {shortRun, longRun, entry(0.5)};
     EXPECT_EQ(trialFamily(entries, std::nullopt).tooFewRuns, (std::vector<size_t>{0}));
 }
+
+// --- Word-pair experiments ---------------------------------------------------------------------------------------
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+TEST(ExperimentEntry, APairRecordsItsWordsAndCorrectedDistance)
+{
+    const LedgerEntry pair = pairExperimentEntry({kDigest, "impresa", 15612}, "CDQYHW", "MTNYH", 0.016);
+    EXPECT_EQ(pair.kind, TrialKind::Experimento);
+    EXPECT_EQ(pair.strandSha256, kDigest);
+    EXPECT_EQ(pair.terms, (std::vector<std::string>{"CDQYHW", "MTNYH"}));
+    EXPECT_EQ(pair.statistic, "c");
+    EXPECT_EQ(pair.value, 0.016);
+    EXPECT_EQ(pair.p, 0.016);
+    EXPECT_EQ(pair.maxDistance, 15612);
+    EXPECT_EQ(pair.dFormula, "impresa");
+    EXPECT_FALSE(pair.listSha256 || pair.permutations || pair.seed);
+    EXPECT_TRUE(std::isnan(pairExperimentEntry({kDigest, "original", 1}, "ABCDE", "FGHIJ", kNone).p));
+}
+
+struct ListCase
+{
+    const char* name;
+    ExperimentFour statistics;
+    std::optional<ExperimentFour> relativeRanks; // with a permutation test
+    double value;
+    double p;
+};
+
+class ListEntryTest : public ::testing::TestWithParam<ListCase>
+{};
+
+// The least of P1..P4 is charged for the four it was chosen from: by its rank among the permutations when they ran.
+TEST_P(ListEntryTest, TheLeastOfTheFourIsChargedForThem)
+{
+    const ListCase& c = GetParam();
+    std::optional<PermutationTrial> permutations;
+    if (c.relativeRanks)
+        permutations = PermutationTrial{999, 7, *c.relativeRanks};
+    const LedgerEntry list =
+        listExperimentEntry({kDigest, "impresa", 40}, sha256Hex("lista"), c.statistics, permutations);
+    EXPECT_EQ(list.statistic, "P_min");
+    EXPECT_TRUE(list.terms.empty());
+    EXPECT_EQ(list.listSha256, sha256Hex("lista"));
+    EXPECT_EQ(list.permutations, c.relativeRanks ? std::optional<long long>(999) : std::nullopt);
+    EXPECT_EQ(list.seed, c.relativeRanks ? std::optional<uint64_t>(7) : std::nullopt);
+    if (std::isnan(c.value))
+        EXPECT_TRUE(std::isnan(list.value));
+    else
+        EXPECT_DOUBLE_EQ(list.value, c.value);
+    if (std::isnan(c.p))
+        EXPECT_TRUE(std::isnan(list.p));
+    else
+        EXPECT_DOUBLE_EQ(list.p, c.p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListEntryTest,
+    ::testing::Values(
+        ListCase{"NoPermutations", {0.3, 0.01, 0.5, kNone}, std::nullopt, 0.01, 0.04},
+        ListCase{"AtMostOne", {0.3, 0.4, 0.5, 0.6}, std::nullopt, 0.3, 1.0},
+        ListCase{"ByRank", {1e-6, 0.01, 0.5, 0.2}, ExperimentFour{0.002, 0.001, 0.5, 0.3}, 1e-6, 0.004},
+        ListCase{
+            "UndefinedRanksSkipped", {0.2, kNone, kNone, kNone}, ExperimentFour{0.1, kNone, kNone, kNone}, 0.2, 0.4},
+        ListCase{"NoneDefined", {kNone, kNone, kNone, kNone}, std::nullopt, kNone, kNone}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelvor
