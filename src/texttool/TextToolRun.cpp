@@ -17,6 +17,12 @@ namespace zelvor::texttool {
 
 namespace {
 
+// "1 libro", "5 libros".
+std::string counted(size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 using cli::shownArgument;
 
 // The largest input read: the engine's bound on a strand.
@@ -99,7 +105,8 @@ void runImport(const ToolOptions& options, std::ostream& err)
     if (!written.ok())
         throw Stop{"No se puede escribir " + quoted(options.output) + ": " + written.message + "."};
     err << "zelvor-texto: escrito " << quoted(options.output) << ": " << outcome.text.letters.size() << " letras, "
-        << outcome.text.books.size() << " libros, " << outcome.text.verses.size() << " versículos.\n";
+        << counted(outcome.text.books.size(), "libro", "libros") << ", "
+        << counted(outcome.text.verses.size(), "versículo", "versículos") << ".\n";
 }
 
 void runInfo(const ToolOptions& options, std::ostream& out)

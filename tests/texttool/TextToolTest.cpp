@@ -78,7 +78,7 @@ TEST_F(TextTool, ImportsASimpleTextThatInfoThenReads)
                               "libre", "--salida", output, input});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Leyendo"), std::string::npos);
-    EXPECT_NE(run.err.find("22 letras, 1 libros, 2 versículos"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("22 letras, 1 libro, 2 versículos"), std::string::npos) << run.err;
     const ToolRun info = tool({"info", output});
     ASSERT_EQ(info.exitCode, 0) << info.err;
     EXPECT_NE(info.out.find("\"nombre\":\"Prueba\""), std::string::npos);
