@@ -1,7 +1,6 @@
 #include "BackgroundWorker.h"
 
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cassert>
 #include <exception>
@@ -26,7 +25,6 @@ BackgroundWorker::BackgroundWorker(int pollMilliseconds, QObject* parent) : QObj
     m_pool.setMaxThreadCount(1);
     m_pollTimer.setInterval(pollMilliseconds);
     connect(&m_pollTimer, &QTimer::timeout, this, &BackgroundWorker::poll);
-    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &BackgroundWorker::collect);
 }
 
 BackgroundWorker::~BackgroundWorker()
@@ -43,19 +41,45 @@ void BackgroundWorker::start(Job job)
     m_progress.maximum.store(0);
     m_progress.hits.store(0);
     m_running = true;
-    m_failed = false;
-    m_watcher.setFuture(QtConcurrent::run(&m_pool, [this, job = std::move(job)] {
-        yieldToWindowThread();
-        // An exception must not cross into Qt's thread pool: the window learns of it from `failed`.
-        try {
-            if (beforeJob)
-                beforeJob();
-            job(&m_progress);
-        } catch (const std::exception&) {
-            m_failed = true;
-        }
-    }));
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        m_job = std::move(job);
+        m_failed = false;
+    }
+    m_pool.start([this] { runJob(); });
     m_pollTimer.start();
+}
+
+void BackgroundWorker::runJob()
+{
+    Job job;
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        job = std::move(m_job);
+    }
+    yieldToWindowThread();
+    // An exception must not cross into Qt's thread pool: the window learns of it from `failed`.
+    bool failed = false;
+    try {
+        if (beforeJob)
+            beforeJob();
+        job(&m_progress);
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    job = nullptr; // its captures go on this thread, before the end is handed back
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        m_failed = failed;
+    }
+    // Queued by name, so that nothing is built here for the window thread to read; a destroyed worker no longer
+    // receives it.
+    QMetaObject::invokeMethod(this, "collect", Qt::QueuedConnection);
+}
+
+void BackgroundWorker::takeOver()
+{
+    const std::lock_guard<std::mutex> guard(m_handOff);
 }
 
 void BackgroundWorker::cancel()
@@ -65,7 +89,8 @@ void BackgroundWorker::cancel()
 
 void BackgroundWorker::wait()
 {
-    m_watcher.waitForFinished();
+    m_pool.waitForDone();
+    takeOver();
 }
 
 void BackgroundWorker::poll()
@@ -77,6 +102,7 @@ void BackgroundWorker::poll()
 
 void BackgroundWorker::collect()
 {
+    takeOver();
     m_pollTimer.stop();
     poll();
     m_running = false;

@@ -2,12 +2,12 @@
 
 #include "engine/SearchProgress.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
+#include <mutex>
 
 // Runs one long computation (a search, a count, the scores of the matrices, a control run) on a thread of its
 // own, at a priority below the window's, and reports on the window thread: its progress, polled by a timer from
@@ -45,16 +45,27 @@ protected:
     // The counters and the hit feed the job is handed; the feed is the caller's to set up before `start`.
     zelvor::SearchProgress& progress() { return m_progress; }
 
+private slots:
+    // On the window thread, queued by the worker when the job is over.
+    void collect();
+
 private:
     void poll();
-    void collect();
+    // On the worker.
+    void runJob();
+    // Takes over, on the window thread, what the worker handed back.
+    void takeOver();
 
     zelvor::SearchProgress m_progress;
     QThreadPool m_pool;
-    QFutureWatcher<void> m_watcher;
     QTimer m_pollTimer;
     bool m_running = false;
-    bool m_failed = false; // written by the worker, read after the watcher says it is done
+    // The job goes to the worker, and its end comes back, under this lock: besides the two values it guards, it
+    // orders everything each side wrote before (what the job was given, what it left), visibly to
+    // ThreadSanitizer, which cannot see the locks inside Qt.
+    std::mutex m_handOff;
+    Job m_job;             // the job handed over, until the worker takes it
+    bool m_failed = false; // written by the worker, read after `finished`
 };
 
 // Lowers the calling thread's priority below the window thread's; the threads it starts afterwards inherit it

@@ -14,8 +14,8 @@
 
 TFormMatriz::TFormMatriz(const zelvor::SearchModel& model, int indiceSeleccion, int modoFondo, const QString& dateText,
                          const QString& timeText, QWidget* parent)
-    : QDialog(parent), m_model(model), m_indiceSeleccion(indiceSeleccion), m_modoFondo(modoFondo == 1 ? 1 : 2),
-      m_export(this)
+    : QDialog(parent), m_model(model), m_indiceSeleccion(indiceSeleccion), m_export(this),
+      m_modoFondo(modoFondo == 1 ? 1 : 2)
 {
     setObjectName("FormMatriz");
     m_title = QStringLiteral(" Zelvor.     Matriz de Coincidencias. ") + "     " + dateText + "     " + timeText;

@@ -55,7 +55,7 @@ void TrialLedger::moveEarlierFolder()
 TrialLedger::~TrialLedger()
 {
     m_count.cancel.store(true);
-    m_pool.waitForDone();
+    waitForIdle();
 }
 
 const std::string& TrialLedger::sessionId()
@@ -67,29 +67,65 @@ const std::string& TrialLedger::sessionId()
     return id;
 }
 
+// One worker thread takes the jobs in the order they were posted, one per start.
 void TrialLedger::post(std::function<void()> job)
 {
-    m_pool.start([this, job = std::move(job)] {
-        yieldToWindowThread();
-        // An exception must not cross into Qt's thread pool, which would end the program: the trial goes
-        // unrecorded, and the window says so.
-        try {
-            job();
-        } catch (const std::exception&) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_lastProblem = kOutOfMemory;
-                    emit problem(m_lastProblem);
-                },
-                Qt::QueuedConnection);
-        }
-    });
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        m_jobs.push_back(std::move(job));
+    }
+    m_pool.start([this] { runNext(); });
+}
+
+void TrialLedger::runNext()
+{
+    std::function<void()> job;
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+    }
+    yieldToWindowThread();
+    // An exception must not cross into Qt's thread pool, which would end the program: the trial goes unrecorded,
+    // and the window says so.
+    try {
+        job();
+    } catch (const std::exception&) {
+        toWindow([this] {
+            m_lastProblem = kOutOfMemory;
+            emit problem(m_lastProblem);
+        });
+    }
+    job = nullptr; // its captures go on this thread
+    // What the job wrote reaches a waitForIdle() through the lock.
+    const std::lock_guard<std::mutex> guard(m_handOff);
+}
+
+void TrialLedger::toWindow(std::function<void()> call)
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        m_calls.push_back(std::move(call));
+    }
+    // Queued by name, so that nothing is built here for the window thread to read.
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+}
+
+void TrialLedger::deliver()
+{
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard<std::mutex> guard(m_handOff);
+        calls.swap(m_calls);
+    }
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
 void TrialLedger::waitForIdle()
 {
     m_pool.waitForDone();
+    const std::lock_guard<std::mutex> guard(m_handOff);
 }
 
 void TrialLedger::searchClosed(const zelvor::SearchModel& model, bool primary, bool cancelled, int found)
@@ -108,8 +144,7 @@ void TrialLedger::record(zelvor::LedgerEntry entry, std::function<void(Recording
     post([this, entry = std::move(entry), done = std::move(done)] {
         const Recording recording = append(entry);
         if (done)
-            QMetaObject::invokeMethod(
-                this, [done, recording] { done(recording); }, Qt::QueuedConnection);
+            toWindow([done, recording] { done(recording); });
     });
 }
 
@@ -130,18 +165,14 @@ void TrialLedger::load(const std::string& strandDigest)
 {
     if (!m_moveProblem.isEmpty()) {
         m_lastProblem = std::exchange(m_moveProblem, QString());
-        QMetaObject::invokeMethod(
-            this, [this, text = m_lastProblem] { emit problem(text); }, Qt::QueuedConnection);
+        toWindow([this, text = m_lastProblem] { emit problem(text); });
     }
     post([this, strandDigest] {
         zelvor::LedgerHistory history = zelvor::readLedgerHistory(filePath(m_folder), strandDigest);
-        QMetaObject::invokeMethod(
-            this,
-            [this, history = std::move(history)] {
-                reportDamage(history.damaged, history.current);
-                emit loaded(history);
-            },
-            Qt::QueuedConnection);
+        toWindow([this, history = std::move(history)] {
+            reportDamage(history.damaged, history.current);
+            emit loaded(history);
+        });
     });
 }
 
@@ -164,8 +195,7 @@ TrialLedger::Recording TrialLedger::append(const zelvor::LedgerEntry& entry)
     const Recording recording = appended.status != zelvor::LedgerStatus::Ok ? Recording::Failed
                                 : appended.appended                         ? Recording::Appended
                                                                             : Recording::Repeated;
-    QMetaObject::invokeMethod(
-        this, [this, appended = std::move(appended)] { report(appended); }, Qt::QueuedConnection);
+    toWindow([this, appended = std::move(appended)] { report(appended); });
     return recording;
 }
 

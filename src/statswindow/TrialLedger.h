@@ -9,11 +9,13 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 // The ledger of trials as the windowed program keeps it: one file per strand (LedgerFiles) in the user's data
 // folder. The main window tells it about its searches and the windows about the statistics they show; it works out
@@ -77,6 +79,10 @@ public:
     // The Spanish text of the last problem met with the files, or empty.
     const QString& lastProblem() const { return m_lastProblem; }
 
+private slots:
+    // On the window thread: runs the calls the worker queued for it, in order.
+    void deliver();
+
 signals:
     // An entry was appended to `file`.
     void recorded(const QString& file);
@@ -87,6 +93,10 @@ signals:
 private:
     void moveEarlierFolder();
     void post(std::function<void()> job);
+    // On the worker: runs the next job posted.
+    void runNext();
+    // Runs `call` on the window thread, after everything the worker did before.
+    void toWindow(std::function<void()> call);
     // Appends on the worker.
     Recording append(const zelvor::LedgerEntry& entry);
     void report(const zelvor::TrialAppend& appended);
@@ -95,10 +105,15 @@ private:
     QString m_folder;
     std::shared_ptr<zelvor::TrialCache> m_trials = std::make_shared<zelvor::TrialCache>();
     QThreadPool m_pool;
-    zelvor::SearchProgress m_count;     // of the term counts on the worker: cancelled when the program leaves
-    std::mutex m_lock;                  // guards m_recorded
-    std::set<std::string> m_recorded;   // trialKey of every entry appended in this run
-    std::set<QString> m_reportedDamage; // files already reported (window thread)
+    // The jobs go to the worker, and the calls it makes on the window thread come back, under this lock: it also
+    // orders everything each side wrote before, visibly to ThreadSanitizer, which cannot see the locks inside Qt.
+    std::mutex m_handOff;
+    std::deque<std::function<void()>> m_jobs;   // posted, not yet taken by the worker
+    std::vector<std::function<void()>> m_calls; // for the window thread, not yet delivered
+    zelvor::SearchProgress m_count;             // of the term counts on the worker: cancelled when the program leaves
+    std::mutex m_lock;                          // guards m_recorded
+    std::set<std::string> m_recorded;           // trialKey of every entry appended in this run
+    std::set<QString> m_reportedDamage;         // files already reported (window thread)
     QString m_lastProblem;
     QString m_moveProblem; // why the earlier folder could not be moved, told with the first load()
 };

@@ -12,7 +12,6 @@
 #include <ctime>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,20 @@ std::string joined(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         bytes += line + '\n';
     return bytes;
+}
+
+// Whether `time` has the ledger's shape, YYYY-MM-DDThh:mm:ssZ (digits where the pattern has letters).
+bool isUtcTimestamp(const std::string& time)
+{
+    const std::string pattern = "0000-00-00T00:00:00Z";
+    if (time.size() != pattern.size())
+        return false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool digit = time[i] >= '0' && time[i] <= '9';
+        if (pattern[i] == '0' ? !digit : time[i] != pattern[i])
+            return false;
+    }
+    return true;
 }
 
 void expectSameEntry(const LedgerEntry& read, const LedgerEntry& written)
@@ -156,8 +169,7 @@ TEST_F(LedgerFiles, AnEntryWithoutTimeIsStampedNow)
     entry.time.clear();
     const LedgerCheck check = appendLedgerEntry(file(), entry);
     ASSERT_EQ(check.status, LedgerStatus::Ok);
-    EXPECT_TRUE(std::regex_match(check.entries.at(0).time, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
-        << check.entries.at(0).time;
+    EXPECT_TRUE(isUtcTimestamp(check.entries.at(0).time)) << check.entries.at(0).time;
 }
 
 // The clock of the ledger against the C library's.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,17 +34,21 @@ class LedgerWriters : public LedgerFolder
 {};
 
 // As a batch script starting many runs with `xargs -P` does; several rounds, each on the ledger the last one left.
+// Each writer waits for the lock as long as it takes: what is checked is that no entry is lost, not how long the
+// others kept it (the next test bounds the wait), and a loaded or slowed-down machine (ThreadSanitizer) can make
+// twelve writers queue for longer than the program's wait.
 TEST_F(LedgerWriters, ManyProcessesAppendingAtOnceLoseNoEntry)
 {
     constexpr int kRounds = 3;
     constexpr int kProcesses = 12;
     constexpr int kEach = 15;
+    const std::string unboundedWait = std::to_string(std::chrono::milliseconds(std::chrono::hours(1)).count());
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::unique_ptr<Writer>> writers;
         for (int w = 0; w < kProcesses; ++w) {
             const std::string tag = "r" + std::to_string(round) + "w" + std::to_string(w);
             writers.push_back(std::make_unique<Writer>(
-                std::vector<std::string>{"append", file().string(), tag, std::to_string(kEach)}));
+                std::vector<std::string>{"append", file().string(), tag, std::to_string(kEach), unboundedWait}));
             ASSERT_TRUE(writers.back()->started());
         }
         for (auto& writer : writers)
