@@ -5,6 +5,7 @@
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/TALed.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
 #include "mainwindow/ControlFactory.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingBox.h"
 #include "mainwindow/TermEntry.h"
+#include "mainwindow/TextCommands.h"
 #include "mainwindow/WindowCommands.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormInicio.h"
@@ -44,6 +46,9 @@ TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
     MainLayout::buildAll(this, m_c);
     m_search = new SearchCommands(m_model, m_c, m_states, m_resultsView, m_entryView, this);
     m_windows = new WindowCommands(m_model, m_view, m_c, *m_search, m_runClock, this, programFolder);
+    m_texts = new TextCommands(m_c.BTexto, this, programFolder);
+    m_texts->hasWork = [this] { return holdsWork(); };
+    connect(m_texts, &TextCommands::textChanged, this, &TFormZelvor::startOnText);
     // The one refresh: whoever changes the model says so, and every view redraws from it.
     connect(m_search, &SearchCommands::resultsChanged, this, [this](SettingsView::Colour colour) {
         m_resultsView.showAll(m_model);
@@ -204,6 +209,16 @@ void TFormZelvor::FormActivate()
 
 void TFormZelvor::BCargaClick()
 {
+    // A chosen text is kept as it was loaded: only the corpus file is read again.
+    if (m_texts->text()) {
+        m_model.loadText(m_texts->text());
+        showCorpusStatus(zelvor::CorpusStatus::Loaded);
+        m_c.PConTora->setText(LocaleTexts::groupedNumber(m_model.strand().length(), LocaleTexts::displayLocale()));
+        m_c.ETeclado->setReadOnly(false);
+        if (m_c.ETeclado->isEnabled())
+            m_c.ETeclado->setFocus();
+        return;
+    }
     const zelvor::CorpusStatus status = m_model.loadCorpusFolder(QFile::encodeName(m_programFolder).toStdString());
     if (status == zelvor::CorpusStatus::Unreadable) {
         Notices::showError(this, MainTexts::kApplicationTitle,
@@ -215,6 +230,35 @@ void TFormZelvor::BCargaClick()
     m_c.ETeclado->setReadOnly(false);
     if (m_c.ETeclado->isEnabled())
         m_c.ETeclado->setFocus();
+}
+
+bool TFormZelvor::holdsWork() const
+{
+    return !m_model.typedTerm().empty() || !m_model.history().empty() || !m_model.primaryHits().empty() ||
+           !m_model.searchRecords().empty();
+}
+
+void TFormZelvor::startOnText()
+{
+    m_model = zelvor::SearchModel();
+    selectDefaults();
+    m_settingsView.showType();
+    {
+        const QSignalBlocker quiet(m_c.ETeclado);
+        m_c.ETeclado->clear();
+    }
+    m_view.indiceSeleccion = 0;
+    m_runClock.resetElapsed();
+    showElapsed();
+    m_c.LedFichero->setValue(false);
+    setWindowTitle(m_texts->caption());
+    m_search->setCaption(m_texts->caption());
+    m_c.PCastellano->setText(m_texts->banner());
+    m_resultsView.showTyping();
+    BCargaClick();
+    m_resultsView.showAll(m_model);
+    m_entryView.show(m_model);
+    m_states.apply(RunState::Ready, m_model.primaryEnabled(), m_model.secondaryEnabled());
 }
 
 void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
