@@ -8,6 +8,7 @@
 #include "controls/TALed.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
+#include "engine/Transform.h"
 #include "mainwindow/ControlFactory.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainTexts.h"
@@ -256,9 +257,26 @@ void TFormZelvor::startOnText()
     m_c.PCastellano->setText(m_texts->banner());
     m_resultsView.showTyping();
     BCargaClick();
+    showAlphabet();
     m_resultsView.showAll(m_model);
     m_entryView.show(m_model);
     m_states.apply(RunState::Ready, m_model.primaryEnabled(), m_model.secondaryEnabled());
+}
+
+// The entry and the type box on the text searched: its alphabet and direction, and only the transformations that
+// mean something on it.
+void TFormZelvor::showAlphabet()
+{
+    const zelvor::Alphabet* alphabet = m_model.alphabet();
+    const zelvor::Text* text = m_model.strand().source();
+    {
+        const QSignalBlocker quiet(m_c.ETeclado);
+        m_c.ETeclado->setAlphabet(alphabet ? std::optional(*alphabet) : std::nullopt,
+                                  text && text->about.direction == zelvor::WritingDirection::RightToLeft);
+    }
+    for (int type = 0; type < m_c.ComboTipo->count(); ++type)
+        m_c.ComboTipo->setItemEnabled(type, !alphabet ||
+                                                zelvor::typeAvailable(static_cast<zelvor::TermType>(type), *alphabet));
 }
 
 void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
@@ -345,7 +363,7 @@ void TFormZelvor::ETecladoChange()
 {
     if (m_search->isRunning())
         return;
-    const std::string typed = Cp1252Text::fromQt(m_c.ETeclado->text());
+    const std::string typed = m_c.ETeclado->keys();
     if (zelvor::trimmed(typed).size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
         m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
         Notices::showError(this, Captions::kError, MainTexts::kTooLongTyped);

@@ -83,6 +83,7 @@ private:
     bool holdsWork() const;
     // The text changed: the window starts afresh on it, as when the program starts.
     void startOnText();
+    void showAlphabet();
     void showCorpusStatus(zelvor::CorpusStatus status);
     void FormClose(QCloseEvent* event);
     void showElapsed();

@@ -33,11 +33,44 @@ void TermEntry::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const std::string key = Cp1252Text::fromQt(text);
-    const char accepted = key.size() == 1 ? zelvor::acceptedEntryKey(key[0]) : '\0';
+    char accepted = '\0';
+    if (m_alphabet) {
+        accepted = text.size() <= 2 ? zelvor::acceptedEntryKey(text.toStdString(), *m_alphabet) : '\0';
+    } else {
+        const std::string key = Cp1252Text::fromQt(text);
+        accepted = key.size() == 1 ? zelvor::acceptedEntryKey(key[0]) : '\0';
+    }
     if (accepted != '\0' && !isReadOnly())
-        insert(Cp1252Text::toQt(std::string_view(&accepted, 1)));
+        insert(shown(accepted));
     event->accept();
+}
+
+void TermEntry::setAlphabet(std::optional<zelvor::Alphabet> alphabet, bool rightToLeft)
+{
+    m_alphabet = std::move(alphabet);
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    clear();
+}
+
+QString TermEntry::shown(char key) const
+{
+    if (!m_alphabet)
+        return Cp1252Text::toQt(std::string_view(&key, 1));
+    return QString::fromStdString(m_alphabet->glyphsOfKeys(std::string_view(&key, 1))).toUpper();
+}
+
+std::string TermEntry::keys() const
+{
+    const QString typed = text();
+    if (!m_alphabet)
+        return Cp1252Text::fromQt(typed);
+    std::string keys;
+    for (const uint character : typed.toUcs4()) {
+        const std::string utf8 = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1).toStdString();
+        if (const char key = zelvor::acceptedEntryKey(utf8, *m_alphabet); key != '\0')
+            keys += key;
+    }
+    return keys;
 }
 
 void TermEntry::focusInEvent(QFocusEvent* event)

@@ -7,6 +7,7 @@
 #include "mainwindow/TextCommands.h"
 #include "platform/DataFolder.h"
 #include "tests/mainwindow/ModalAnswer.h"
+#include "tests/mainwindow/TestTexts.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "texts/TextCatalogue.h"
 
@@ -21,17 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kHebrew = QStringLiteral("Torá hebrea (WLC)");
+const QString kHebrew = TestTexts::kHebrew;
 const QString kSpanish = QString::fromUtf8(zelvor::kCorpusTextName.data(), zelvor::kCorpusTextName.size());
-
-// The shipped Hebrew Torah among the program folder's texts.
-void shipHebrewText(const QString& programFolder)
-{
-    const fs::path folder = fs::path(programFolder.toStdString()) / "Datos" / "Textos";
-    fs::create_directories(folder);
-    fs::copy_file(fs::path(ZELVOR_TEXTS_DIR) / "Tora-WLC.ztx", folder / "Tora-WLC.ztx",
-                  fs::copy_options::overwrite_existing);
-}
 
 // A user's text whose header is the Hebrew Torah's but whose verses are cut short after the first.
 void writeDamagedUserText()
@@ -64,14 +56,7 @@ QStringList menuTexts(QToolButton* button, QString* checked)
 
 void triggerText(QToolButton* button, const QString& name)
 {
-    emit button->menu()->aboutToShow();
-    for (QAction* action : button->menu()->actions()) {
-        if (action->text() == name) {
-            action->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable("No text " + name));
+    QVERIFY2(TestTexts::choose(*qobject_cast<TFormZelvor*>(button->window()), name), qPrintable(name));
 }
 
 } // namespace
@@ -94,7 +79,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<WindowDriver>(TestCorpus::smallStrand());
-        shipHebrewText(m_window->form().programFolder());
+        TestTexts::ship(m_window->form().programFolder());
     }
     void cleanup() { m_window.reset(); }
 

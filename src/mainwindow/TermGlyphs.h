@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace zelvor {
+class Alphabet;
+}
+
+// How the main window shows terms. On a text with an alphabet of its own a term reads in its letters' glyphs,
+// capitals where the script has them (תורה, MOSES); on the corpus file (no alphabet) the Windows-1252 characters
+// stay as they are.
+namespace TermGlyphs {
+
+// A term as typed: entry keys.
+QString ofKeys(std::string_view keys, const zelvor::Alphabet* alphabet);
+// A search form: strand bytes.
+QString ofBytes(std::string_view bytes, const zelvor::Alphabet* alphabet);
+// A Windows-1252 line of the lists or panels with the first occurrence of the term `keys` shown as glyphs (the
+// rest of the line, tags and counts, is no term's and stays as it is).
+QString lineWithTerm(std::string_view line, std::string_view keys, const zelvor::Alphabet* alphabet);
+
+} // namespace TermGlyphs
