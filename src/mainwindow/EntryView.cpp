@@ -2,10 +2,10 @@
 
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
+#include "controls/TermGlyphs.h"
 #include "engine/SearchModel.h"
 #include "mainwindow/ControlFactory.h"
 #include "mainwindow/TermEntry.h"
-#include "mainwindow/TermGlyphs.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
+#include "controls/TermGlyphs.h"
 #include "engine/Formats.h"
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
 #include "mainwindow/ControlFactory.h"
-#include "mainwindow/TermGlyphs.h"
 
 #include <QLabel>
 #include <QListWidget>
