@@ -1,7 +1,11 @@
 #include "TermGlyphs.h"
 
 #include "controls/Cp1252Text.h"
+#include "controls/ProgramFonts.h"
 #include "engine/Alphabet.h"
+
+#include <QVariant>
+#include <QWidget>
 
 #include <string>
 
@@ -28,6 +32,31 @@ QString lineWithTerm(std::string_view line, std::string_view keys, const zelvor:
         return Cp1252Text::toQt(line);
     return Cp1252Text::toQt(line.substr(0, at)) + ofKeys(keys, alphabet) +
            Cp1252Text::toQt(line.substr(at + keys.size()));
+}
+
+bool beyondLatin(const zelvor::Alphabet* alphabet)
+{
+    if (!alphabet)
+        return false;
+    for (const zelvor::Letter& letter : alphabet->letters()) {
+        const QString glyph = QString::fromStdString(letter.glyph);
+        if (!glyph.isEmpty() && glyph.at(0).unicode() >= 0x0370)
+            return true;
+    }
+    return false;
+}
+
+QFont fontFor(const QFont& font, const zelvor::Alphabet* alphabet)
+{
+    return beyondLatin(alphabet) ? ProgramFonts::withScriptFamilies(font) : font;
+}
+
+void applyFont(QWidget* widget, const zelvor::Alphabet* alphabet)
+{
+    static const char* const kBuiltFont = "zelvorBuiltFont";
+    if (!widget->property(kBuiltFont).isValid())
+        widget->setProperty(kBuiltFont, widget->font());
+    widget->setFont(fontFor(widget->property(kBuiltFont).value<QFont>(), alphabet));
 }
 
 } // namespace TermGlyphs

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include <string_view>
+
+class QWidget;
 
 namespace zelvor {
 class Alphabet;
@@ -20,5 +23,12 @@ QString ofBytes(std::string_view bytes, const zelvor::Alphabet* alphabet);
 // A Windows-1252 line of the lists or panels with the first occurrence of the term `keys` shown as glyphs (the
 // rest of the line, tags and counts, is no term's and stays as it is).
 QString lineWithTerm(std::string_view line, std::string_view keys, const zelvor::Alphabet* alphabet);
+
+// Whether the alphabet has letters beyond the Latin script (Hebrew), which need ProgramFonts::withScriptFamilies.
+bool beyondLatin(const zelvor::Alphabet* alphabet);
+// `font` as the text of `alphabet` needs it: withScriptFamilies for letters beyond the Latin script, else itself.
+QFont fontFor(const QFont& font, const zelvor::Alphabet* alphabet);
+// Gives `widget` the font its texts need on `alphabet`, from the font it was built with (kept the first time).
+void applyFont(QWidget* widget, const zelvor::Alphabet* alphabet);
 
 } // namespace TermGlyphs

@@ -6,6 +6,7 @@
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
 #include "controls/TALed.h"
+#include "controls/TermGlyphs.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
 #include "engine/Transform.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -273,6 +275,12 @@ void TFormZelvor::showAlphabet()
         const QSignalBlocker quiet(m_c.ETeclado);
         m_c.ETeclado->setAlphabet(alphabet ? std::optional(*alphabet) : std::nullopt,
                                   text && text->about.direction == zelvor::WritingDirection::RightToLeft);
+    }
+    for (QWidget* shown : std::initializer_list<QWidget*>{m_c.ETeclado, m_c.EHebreo, m_c.MBusquedas})
+        TermGlyphs::applyFont(shown, alphabet);
+    for (const TermSlotControls& slot : m_c.termSlots) {
+        TermGlyphs::applyFont(slot.legend, alphabet);
+        TermGlyphs::applyFont(slot.form, alphabet);
     }
     for (int type = 0; type < m_c.ComboTipo->count(); ++type)
         m_c.ComboTipo->setItemEnabled(type, !alphabet ||

@@ -101,7 +101,7 @@ MatrixPicture buildMatrixPicture(const zelvor::SearchModel& model, int index, co
 
     picture.footer = view.footer;
     picture.logo = view.logo;
-    picture.font = ProgramFonts::msSansSerif();
+    picture.font = TermGlyphs::fontFor(ProgramFonts::msSansSerif(), model.resultsStrand().alphabet());
     picture.labelFont = ProgramFonts::msSansSerif(11, true);
     picture.footerFont = ProgramFonts::msSansSerif(13, true);
     return picture;

@@ -87,6 +87,14 @@ void TFormMatriz::setUp()
     m_c.PInversas->setText(QString::number(panels.reverse));
     m_totalMatrices = static_cast<int>(m_model.matrices().size());
     m_c.PHasta->setText(QString::number(m_totalMatrices));
+    const zelvor::Alphabet* alphabet = m_model.resultsStrand().alphabet();
+    TermGlyphs::applyFont(m_c.Matriz, alphabet);
+    for (const auto& term : m_c.markers) {
+        for (QLabel* marker : term)
+            TermGlyphs::applyFont(marker, alphabet);
+    }
+    for (QLabel* letters : m_c.PHebreo)
+        TermGlyphs::applyFont(letters, alphabet);
     fillLegend();
     m_indiceMatriz = std::max(0, m_indiceSeleccion);
     Crea_Matriz();
@@ -108,8 +116,9 @@ void TFormMatriz::fillLegend()
         m_c.Color[i]->setToolTip(legend);
         m_c.PHebreo[i]->setToolTip(form);
         const bool shown = k == 1 || slot.occupied();
-        const FittedLegend fitted = fitLegend(shown ? legend : QString(), ProgramFonts::msSansSerif(),
-                                              m_c.Color[i]->contentsRect().width() - 2);
+        const FittedLegend fitted =
+            fitLegend(shown ? legend : QString(), TermGlyphs::fontFor(ProgramFonts::msSansSerif(), alphabet),
+                      m_c.Color[i]->contentsRect().width() - 2);
         m_c.Color[i]->setFont(fitted.font);
         m_c.Color[i]->setText(fitted.text);
         m_c.PHebreo[i]->setText(shown ? form : QString());

@@ -9,6 +9,7 @@
 #include "tests/mainwindow/WindowDriver.h"
 
 #include <QPlainTextEdit>
+#include <QRawFont>
 
 class TextEntryTest : public QObject
 {
@@ -64,6 +65,29 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(m_window->model().typedTerm()), keys);
         QCOMPARE(QByteArray::fromStdString(m_window->entry()->keys()), keys);
         QCOMPARE(m_window->entry()->layoutDirection(), Qt::RightToLeft);
+    }
+
+    // Each place that shows the term keeps its size and gets a font holding the Hebrew letters; back on a Latin
+    // text it has its own font again.
+    void theTermIsShownInAFontThatHoldsItsLetters()
+    {
+        const QStringList shown = {"ETeclado", "EHebreo", "PBuscarEsp1", "PBuscarHeb1", "MBusquedas"};
+        const auto fonts = [this, &shown] {
+            QList<QFont> found;
+            for (const QString& name : shown)
+                found << m_window->find<QWidget>(name)->font();
+            return found;
+        };
+        const QList<QFont> hebrew = fonts();
+        for (const QFont& font : hebrew)
+            QVERIFY2(QRawFont::fromFont(font).supportsCharacter(QChar(0x05EA)), qPrintable(font.family()));
+        QVERIFY(TestTexts::choose(m_window->form(), TestTexts::kEnglish));
+        const QList<QFont> latin = fonts();
+        QVERIFY(TestTexts::choose(m_window->form(), TestTexts::kHebrew));
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(latin[i].pixelSize(), hebrew[i].pixelSize());
+            QVERIFY2(latin[i].families().constFirst() != hebrew[i].families().constFirst(), qPrintable(shown[i]));
+        }
     }
 
     void buscaraShowsTheLettersSoughtUnderEachTransformation_data()

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -634,6 +635,12 @@ private slots:
         QVERIFY2(window->controls().Color[0]->toolTip().startsWith("תורה ("),
                  qPrintable(window->controls().Color[0]->toolTip()));
         QCOMPARE(window->controls().PHebreo[0]->text(), QString("תורה"));
+        // The grid, its markers and the picture are drawn in a font that holds the Hebrew letters, at the size the
+        // cells were laid out for.
+        for (const QFont& font : {grid->font(), marker(*window, 1, 1)->font(), window->picture().font}) {
+            QVERIFY(QRawFont::fromFont(font).supportsCharacter(QChar(0x05EA)));
+            QCOMPARE(font.pixelSize(), 11);
+        }
 
         const MatrixPicture picture = window->picture();
         QVERIFY(picture.rightToLeft);
