@@ -30,8 +30,11 @@ QString lineWithTerm(std::string_view line, std::string_view keys, const zelvor:
     const size_t at = keys.empty() ? std::string_view::npos : line.find(keys);
     if (!alphabet || at == std::string_view::npos)
         return Cp1252Text::toQt(line);
-    return Cp1252Text::toQt(line.substr(0, at)) + ofKeys(keys, alphabet) +
-           Cp1252Text::toQt(line.substr(at + keys.size()));
+    const QString shown =
+        Cp1252Text::toQt(line.substr(0, at)) + ofKeys(keys, alphabet) + Cp1252Text::toQt(line.substr(at + keys.size()));
+    // A line that begins with a Hebrew term would be laid out right to left as a whole, its tags and counts before
+    // the term: the mark keeps the line's own order, the term alone read right to left.
+    return line.size() > keys.size() && beyondLatin(alphabet) ? QChar(0x200E) + shown : shown;
 }
 
 bool beyondLatin(const zelvor::Alphabet* alphabet)

@@ -21,7 +21,8 @@ QString ofKeys(std::string_view keys, const zelvor::Alphabet* alphabet);
 // A search form: strand bytes.
 QString ofBytes(std::string_view bytes, const zelvor::Alphabet* alphabet);
 // A Windows-1252 line of the lists or panels with the first occurrence of the term `keys` shown as glyphs (the
-// rest of the line, tags and counts, is no term's and stays as it is).
+// rest of the line, tags and counts, is no term's and stays as it is). On letters beyond the Latin script a line
+// with more than the term starts with a left-to-right mark (U+200E), so that it keeps its order.
 QString lineWithTerm(std::string_view line, std::string_view keys, const zelvor::Alphabet* alphabet);
 
 // Whether the alphabet has letters beyond the Latin script (Hebrew), which need ProgramFonts::withScriptFamilies.

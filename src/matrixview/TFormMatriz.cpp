@@ -256,9 +256,11 @@ void TFormMatriz::BHistoricoClick()
 
 void TFormMatriz::showCursorCell()
 {
-    const int row = std::max(0, m_c.Matriz->currentRow());
-    const int column = std::max(0, m_c.Matriz->currentColumn());
-    m_c.PCelda->setText(QString::number(zelvor::MatrixLayout({}, rightToLeft()).cellShownAt(row, column)));
+    // Before the cursor is anywhere, the readout shows the first cell.
+    const int row = m_c.Matriz->currentRow();
+    const int column = m_c.Matriz->currentColumn();
+    const int cell = row < 0 || column < 0 ? 1 : zelvor::MatrixLayout({}, rightToLeft()).cellShownAt(row, column);
+    m_c.PCelda->setText(QString::number(cell));
 }
 
 void TFormMatriz::Pc1Click()

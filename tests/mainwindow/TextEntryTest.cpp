@@ -143,7 +143,7 @@ private slots:
         const QString line = m_window->hitList()->item(int(found - hits.begin()))->text();
         QVERIFY2(line.contains("Ini..6 ") && line.contains("Dst..50"), qPrintable(line));
         QCOMPARE(m_window->find<QLabel>("PBuscarHeb1")->text(), QString("תורה"));
-        QVERIFY2(m_window->find<QLabel>("PBuscarEsp1")->text().startsWith("תורה ("),
+        QVERIFY2(m_window->find<QLabel>("PBuscarEsp1")->text().startsWith("\u200Eתורה ("),
                  qPrintable(m_window->find<QLabel>("PBuscarEsp1")->text()));
         const QString history = m_window->find<QPlainTextEdit>("MBusquedas")->toPlainText();
         QVERIFY2(history.contains("תורה...."), qPrintable(history));

@@ -632,9 +632,12 @@ private slots:
         const QRect first = marker(*window, 1, 1)->geometry();
         QCOMPARE(window->controls().Panel1->x(), first.left() - 1);
         QCOMPARE(window->controls().Panel2->x(), first.right() + 1);
-        QVERIFY2(window->controls().Color[0]->toolTip().startsWith("תורה ("),
+        QVERIFY2(window->controls().Color[0]->toolTip().startsWith("\u200Eתורה ("),
                  qPrintable(window->controls().Color[0]->toolTip()));
         QCOMPARE(window->controls().PHebreo[0]->text(), QString("תורה"));
+        QCOMPARE(window->controls().PCelda->text(), QString("1"));
+        grid->setCurrentCell(0, 0);
+        QCOMPARE(window->controls().PCelda->text(), QString("56"));
         // The grid, its markers and the picture are drawn in a font that holds the Hebrew letters, at the size the
         // cells were laid out for.
         for (const QFont& font : {grid->font(), marker(*window, 1, 1)->font(), window->picture().font}) {
