@@ -21,6 +21,7 @@
 #include "mainwindow/WindowCommands.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormInicio.h"
+#include "windows/TFormTeclado.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -52,6 +53,7 @@ TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
     m_texts = new TextCommands(m_c.BTexto, this, programFolder);
     m_texts->hasWork = [this] { return holdsWork(); };
     connect(m_texts, &TextCommands::textChanged, this, &TFormZelvor::startOnText);
+    connect(m_texts, &TextCommands::keyboardRequested, this, &TFormZelvor::openKeyboard);
     // The one refresh: whoever changes the model says so, and every view redraws from it.
     connect(m_search, &SearchCommands::resultsChanged, this, [this](SettingsView::Colour colour) {
         m_resultsView.showAll(m_model);
@@ -243,6 +245,8 @@ bool TFormZelvor::holdsWork() const
 
 void TFormZelvor::startOnText()
 {
+    if (m_keyboard)
+        m_keyboard->close();
     m_model = zelvor::SearchModel();
     selectDefaults();
     m_settingsView.showType();
@@ -285,6 +289,29 @@ void TFormZelvor::showAlphabet()
     for (int type = 0; type < m_c.ComboTipo->count(); ++type)
         m_c.ComboTipo->setItemEnabled(type, !alphabet ||
                                                 zelvor::typeAvailable(static_cast<zelvor::TermType>(type), *alphabet));
+}
+
+void TFormZelvor::openKeyboard()
+{
+    const zelvor::Alphabet* alphabet = m_model.alphabet();
+    if (!alphabet)
+        return;
+    if (!m_keyboard) {
+        QStringList letters;
+        QStringList keys;
+        for (const zelvor::Letter& letter : alphabet->letters()) {
+            letters << TermGlyphs::ofKeys(std::string(1, letter.key), alphabet);
+            keys << Cp1252Text::toQt(std::string(1, letter.key));
+        }
+        const zelvor::Text* text = m_model.strand().source();
+        m_keyboard = new TFormTeclado(letters, keys,
+                                      text && text->about.direction == zelvor::WritingDirection::RightToLeft, this);
+        m_keyboard->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_keyboard, &TFormTeclado::letterChosen, m_c.ETeclado, &TermEntry::typeCharacter);
+        connect(m_keyboard, &TFormTeclado::eraseChosen, m_c.ETeclado, &TermEntry::eraseLast);
+    }
+    m_keyboard->show();
+    m_keyboard->raise();
 }
 
 void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)

@@ -9,11 +9,13 @@
 #include "mainwindow/RunClock.h"
 #include "mainwindow/SettingsView.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class SearchCommands;
 class TextCommands;
+class TFormTeclado;
 class WindowCommands;
 
 // The main window: the user's workplace and the owner of all the run's state (the search model). It loads the
@@ -84,6 +86,8 @@ private:
     // The text changed: the window starts afresh on it, as when the program starts.
     void startOnText();
     void showAlphabet();
+    // The on-screen keyboard of the text's letters, typing into the entry; one at a time, closed on a change of text.
+    void openKeyboard();
     void showCorpusStatus(zelvor::CorpusStatus status);
     void FormClose(QCloseEvent* event);
     void showElapsed();
@@ -121,6 +125,7 @@ private:
     SearchCommands* m_search;
     WindowCommands* m_windows;
     TextCommands* m_texts;
+    QPointer<TFormTeclado> m_keyboard;
     QTimer m_clock;
     bool m_loading = false;
     bool m_primaryRunning = false; // the search running (or last run) started with a primary search

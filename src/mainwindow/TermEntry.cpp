@@ -33,16 +33,35 @@ void TermEntry::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    char accepted = '\0';
-    if (m_alphabet) {
-        accepted = text.size() <= 2 ? zelvor::acceptedEntryKey(text.toStdString(), *m_alphabet) : '\0';
-    } else {
-        const std::string key = Cp1252Text::fromQt(text);
-        accepted = key.size() == 1 ? zelvor::acceptedEntryKey(key[0]) : '\0';
-    }
-    if (accepted != '\0' && !isReadOnly())
-        insert(shown(accepted));
+    const char key = accepted(text);
+    if (key != '\0' && !isReadOnly())
+        insert(shown(key));
     event->accept();
+}
+
+char TermEntry::accepted(const QString& text) const
+{
+    if (m_alphabet)
+        return text.size() <= 2 ? zelvor::acceptedEntryKey(text.toStdString(), *m_alphabet) : '\0';
+    const std::string key = Cp1252Text::fromQt(text);
+    return key.size() == 1 ? zelvor::acceptedEntryKey(key[0]) : '\0';
+}
+
+void TermEntry::typeCharacter(const QString& character)
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    emit keyTyped();
+    if (const char key = accepted(character); key != '\0')
+        insert(shown(key));
+}
+
+void TermEntry::eraseLast()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    emit keyTyped();
+    backspace();
 }
 
 void TermEntry::setAlphabet(std::optional<zelvor::Alphabet> alphabet, bool rightToLeft)

@@ -25,6 +25,10 @@ public:
     void setAlphabet(std::optional<zelvor::Alphabet> alphabet, bool rightToLeft);
     // The term typed, in entry keys (Windows-1252).
     std::string keys() const;
+    // Types one character as a key of it would (the on-screen keyboard's letters); nothing while read-only.
+    void typeCharacter(const QString& character);
+    // Erases the character before the cursor, as Backspace would.
+    void eraseLast();
 
 signals:
     // A character key reached the entry, before the filter decides on it (`ETecladoKeyPress`).
@@ -40,6 +44,8 @@ protected:
 private:
     // The character the entry shows for the key `key` of the alphabet.
     QString shown(char key) const;
+    // The character the entry holds for typed `text`, or '\0' when the filter discards it.
+    char accepted(const QString& text) const;
 
     std::optional<zelvor::Alphabet> m_alphabet;
 };

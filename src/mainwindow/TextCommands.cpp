@@ -16,6 +16,7 @@
 namespace {
 
 const QString kCorpusBanner = QStringLiteral("Biblia en Castellano");
+const QString kKeyboard = QStringLiteral("Teclado en pantalla ...");
 const QString kClearQuestion = QStringLiteral("Al cambiar de texto se borran las búsquedas y los resultados "
                                               "presentes.\n¿Cambiar a «%1»?");
 const QString kTooLarge = QStringLiteral("El texto «%1» tiene más de %2 letras: no se carga.");
@@ -68,6 +69,10 @@ void TextCommands::fillMenu()
         action->setCheckable(true);
         action->setChecked(choice == m_choice);
         connect(action, &QAction::triggered, this, [this, choice] { choose(choice); });
+    }
+    if (m_text) {
+        m_menu->addSeparator();
+        connect(m_menu->addAction(kKeyboard), &QAction::triggered, this, &TextCommands::keyboardRequested);
     }
 }
 

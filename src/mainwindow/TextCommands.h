@@ -48,6 +48,8 @@ public:
 signals:
     // Another text was chosen and the user agreed to leave the present work: the window starts afresh on it.
     void textChanged();
+    // "Teclado en pantalla", offered in the menu on a text with an alphabet of its own.
+    void keyboardRequested();
 
 private:
     void fillMenu();

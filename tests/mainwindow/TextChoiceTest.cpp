@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(menuTexts(textButton(), &checked), QStringList({kSpanish, kHebrew}));
         QCOMPARE(checked, kSpanish);
         triggerText(textButton(), kHebrew);
-        QCOMPARE(menuTexts(textButton(), &checked), QStringList({kSpanish, kHebrew}));
+        // On a text with an alphabet of its own the menu offers its on-screen keyboard too.
+        QCOMPARE(menuTexts(textButton(), &checked), QStringList({kSpanish, kHebrew, "Teclado en pantalla ..."}));
         QCOMPARE(checked, kHebrew);
     }
 

@@ -7,6 +7,7 @@
 #include "tests/mainwindow/ModalAnswer.h"
 #include "tests/mainwindow/TestTexts.h"
 #include "tests/mainwindow/WindowDriver.h"
+#include "windows/TFormTeclado.h"
 
 #include <QPlainTextEdit>
 #include <QRawFont>
@@ -127,6 +128,36 @@ private slots:
         m_window->clearEntry();
         QVERIFY(TestTexts::choose(m_window->form(), TestTexts::kHebrew));
         QVERIFY(!typeBox()->itemEnabled(int(zelvor::TermType::SinVoc)));
+    }
+
+    void theOnScreenKeyboardTypesTheTextsLetters()
+    {
+        QVERIFY(TestTexts::choose(m_window->form(), "Teclado en pantalla ..."));
+        auto* keyboard = m_window->form().findChild<TFormTeclado*>("FormTeclado");
+        QVERIFY(keyboard && keyboard->isVisible());
+        QVERIFY(keyboard->findChild<QPushButton*>("BLetra22"));
+        QVERIFY(!keyboard->findChild<QPushButton*>("BLetra23"));
+        QPushButton* alef = keyboard->findChild<QPushButton*>("BLetra1");
+        QCOMPARE(alef->text(), QString("א"));
+        QCOMPARE(alef->toolTip(), QString(" ) "));
+        // Alef, the first letter, at the right of its row.
+        QVERIFY(alef->x() > keyboard->findChild<QPushButton*>("BLetra2")->x());
+        const auto press = [keyboard](const QString& letter) {
+            for (QPushButton* key : keyboard->findChildren<QPushButton*>()) {
+                if (key->text() == letter)
+                    return QTest::mouseClick(key, Qt::LeftButton);
+            }
+            QFAIL(qPrintable("No key " + letter));
+        };
+        for (const char* letter : {"ת", "ו", "ר", "ה"})
+            press(letter);
+        QCOMPARE(m_window->entry()->text(), QString("תורה"));
+        QCOMPARE(m_window->model().typedTerm(), std::string("TWRH"));
+        QCOMPARE(m_window->text("EHebreo"), QString("תורה"));
+        QTest::mouseClick(keyboard->findChild<QPushButton*>("BBorrar"), Qt::LeftButton);
+        QCOMPARE(m_window->model().typedTerm(), std::string("TWR"));
+        m_window->clearEntry();
+        keyboard->close();
     }
 
     void aSearchFindsTorahAtSkip50FromGenesissSixthLetter()

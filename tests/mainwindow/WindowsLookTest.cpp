@@ -11,12 +11,14 @@
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/WindowLayoutCheck.h"
 #include "tests/wrrwindow/ExperimentFixture.h"
+#include "texts/Alphabets.h"
 #include "windows/TFormAcercaDe.h"
 #include "windows/TFormAyuda.h"
 #include "windows/TFormBiblia.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormHebra.h"
 #include "windows/TFormInicio.h"
+#include "windows/TFormTeclado.h"
 #include "wrrwindow/TFormExperimento.h"
 
 #include <QTemporaryDir>
@@ -94,6 +96,18 @@ const std::map<QString, WindowCase>& windows()
           },
           {}}},
         {"experiment", {[](WindowDriver&) { return experimentWindow(); }, {}}},
+        // The Hebrew letters, right to left.
+        {"keyboard",
+         {[](WindowDriver&) {
+              QStringList letters;
+              QStringList keys;
+              for (const zelvor::Letter& letter : zelvor::hebrewAlphabet().letters()) {
+                  letters << QString::fromStdString(letter.glyph);
+                  keys << QString(QChar::fromLatin1(letter.key));
+              }
+              return std::make_unique<TFormTeclado>(letters, keys, true);
+          },
+          {}}},
     };
     return cases;
 }
