@@ -309,6 +309,7 @@ void TFormZelvor::openKeyboard()
         m_keyboard->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_keyboard, &TFormTeclado::letterChosen, m_c.ETeclado, &TermEntry::typeCharacter);
         connect(m_keyboard, &TFormTeclado::eraseChosen, m_c.ETeclado, &TermEntry::eraseLast);
+        placeBelow(m_keyboard, this);
     }
     m_keyboard->show();
     m_keyboard->raise();

@@ -135,6 +135,9 @@ private slots:
         QVERIFY(TestTexts::choose(m_window->form(), "Teclado en pantalla ..."));
         auto* keyboard = m_window->form().findChild<TFormTeclado*>("FormTeclado");
         QVERIFY(keyboard && keyboard->isVisible());
+        // Below the main window, where it covers nothing the user types or reads.
+        QVERIFY(!keyboard->frameGeometry().intersects(m_window->form().frameGeometry()) ||
+                keyboard->frameGeometry().bottom() >= m_window->form().screen()->availableGeometry().bottom());
         QVERIFY(keyboard->findChild<QPushButton*>("BLetra22"));
         QVERIFY(!keyboard->findChild<QPushButton*>("BLetra23"));
         QPushButton* alef = keyboard->findChild<QPushButton*>("BLetra1");
