@@ -101,7 +101,8 @@ const std::map<QString, WindowCase>& windows()
          {[](WindowDriver&) {
               QStringList letters;
               QStringList keys;
-              for (const zelvor::Letter& letter : zelvor::hebrewAlphabet().letters()) {
+              const zelvor::Alphabet hebrew = zelvor::hebrewAlphabet();
+              for (const zelvor::Letter& letter : hebrew.letters()) {
                   letters << QString::fromStdString(letter.glyph);
                   keys << QString(QChar::fromLatin1(letter.key));
               }
@@ -163,7 +164,7 @@ private slots:
         QTest::addColumn<bool>("hebrew");
         for (const auto& [name, shown] : windows())
             QTest::newRow(qPrintable(name)) << name << false;
-        for (const char* name : {"main", "matrix", "history"})
+        for (const char* name : {"main", "matrix", "history", "statistics"})
             QTest::addRow("%s on the Hebrew Torah", name) << QString(name) << true;
     }
 
