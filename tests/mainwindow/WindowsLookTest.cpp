@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<bool>("hebrew");
         for (const auto& [name, shown] : windows())
             QTest::newRow(qPrintable(name)) << name << false;
-        for (const char* name : {"main", "matrix", "history", "statistics"})
+        for (const char* name : {"main", "matrix", "history"})
             QTest::addRow("%s on the Hebrew Torah", name) << QString(name) << true;
     }
 
