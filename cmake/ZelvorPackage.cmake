@@ -19,9 +19,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows fall back to Liberation Sans and Liberation Mono for the fonts they were designed with; Qt's own
-# dialogs (files, printing, message boxes) speak Spanish only with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, shared-mime-info, qt6-translations-l10n")
+# The windows fall back to Liberation Sans and Liberation Mono for the fonts they were designed with, and show Hebrew
+# in DejaVu Sans and the culmus fonts; Qt's own dialogs (files, printing, message boxes) speak Spanish only with Qt's
+# translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation | fonts-liberation2, fonts-dejavu-core, culmus, shared-mime-info, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme")
 # zelvor-texto reads SWORD modules through diatheke.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "diatheke, sword-text-kjv")

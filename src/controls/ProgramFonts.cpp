@@ -34,4 +34,17 @@ QFont arial(int pixelSize, bool bold)
     return withFamilies({"Arial", "Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, pixelSize, bold);
 }
 
+QFont withScriptFamilies(QFont font)
+{
+    const bool fixedPitch = font.styleHint() == QFont::Monospace;
+    QStringList families = fixedPitch ? QStringList{"Miriam Mono CLM", "DejaVu Sans Mono", "DejaVu Sans"}
+                                      : QStringList{"DejaVu Sans", "Nachlieli CLM"};
+    for (const QString& family : font.families()) {
+        if (!families.contains(family))
+            families.append(family);
+    }
+    font.setFamilies(families);
+    return font;
+}
+
 } // namespace ProgramFonts

@@ -35,7 +35,7 @@ void CommandStates::apply(RunState state, bool primaryRule, bool secondaryRule)
     enable({m_c.BMatriz, m_c.BHistorico}, commands.results);
     enable({m_c.BImprimir, m_c.BSalvar, m_c.BSalvarMa, m_c.BExportar}, commands.reports);
     enable({m_c.BCargar}, commands.loadMatrices);
-    enable({m_c.BHebra, m_c.BBiblia, m_c.BAyuda, m_c.BAcerca}, commands.windows);
+    enable({m_c.BHebra, m_c.BBiblia, m_c.BAyuda, m_c.BAcerca, m_c.BTexto}, commands.windows);
     enable({m_c.CBuscarSecun, m_c.ComboDistancia, m_c.ComboBusqueda, m_c.ComboTipo}, commands.settings);
     enable({m_c.ListBuscar}, commands.hitList);
     enable({m_c.BSalir}, commands.exit);

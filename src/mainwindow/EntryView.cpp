@@ -2,6 +2,7 @@
 
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
+#include "controls/TermGlyphs.h"
 #include "engine/SearchModel.h"
 #include "mainwindow/ControlFactory.h"
 #include "mainwindow/TermEntry.h"
@@ -13,7 +14,10 @@ void EntryView::show(const zelvor::SearchModel& model)
 {
     m_c.LContadorLatinos->setText(QString::number(model.availableCharacters()));
     m_c.EBuscar->setText(Cp1252Text::toQt(model.searchForm()));
-    m_c.EHebreo->setText(Cp1252Text::toQt(model.formDisplay()));
+    m_c.EHebreo->setText(TermGlyphs::ofBytes(model.formDisplay(), model.alphabet()));
+    const zelvor::Text* text = model.strand().source();
+    const bool rightToLeft = text && text->about.direction == zelvor::WritingDirection::RightToLeft;
+    m_c.EHebreo->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     showRepeated(model.formRepeated());
     m_c.LContadorHebreo->setText(QString::number(model.usedCharacters()));
 }

@@ -7,7 +7,8 @@ class SearchModel;
 }
 
 // Puts the term entry's derived state on the window after every change: the two counters, the search form
-// display with its repeated notice, and the hidden search form field.
+// display with its repeated notice (the letters that will be sought, as glyphs on a text with an alphabet of its
+// own, right to left for a text written so), and the hidden search form field.
 class EntryView
 {
 public:

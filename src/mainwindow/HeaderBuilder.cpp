@@ -30,6 +30,7 @@ void buildButtons(QWidget* bar, MainControls& c)
     c.BHebra = toolButton(bar, "BHebra", toolSlot(172), ToolIcons::strand(), " Verificar Hebra ");
     c.BBiblia = toolButton(bar, "BBiblia", toolSlot(200), ToolIcons::bible(), " Matriz / Biblia ");
     c.BEstadistica = toolButton(bar, "BEstadistica", toolSlot(606), ToolIcons::statistics(), "Estadística");
+    c.BTexto = toolButton(bar, "BTexto", toolSlot(646), ToolIcons::texts(), " Elegir Texto ");
     c.BAyuda = toolButton(bar, "BAyuda", toolSlot(686), ToolIcons::help(), "Ayuda");
     c.BAcerca = toolButton(bar, "BAcerca", toolSlot(714), ToolIcons::about(), "Acerca de...");
 }

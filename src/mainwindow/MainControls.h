@@ -42,6 +42,7 @@ struct MainControls
     QLabel* PCastellano = nullptr;
     QLabel* PError = nullptr;
     QToolButton* BEstadistica = nullptr;
+    QToolButton* BTexto = nullptr; // the text searched, chosen from its menu
     QToolButton* BAyuda = nullptr;
     QToolButton* BAcerca = nullptr;
 

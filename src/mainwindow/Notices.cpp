@@ -1,6 +1,7 @@
 #include "Notices.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Notices {
 
@@ -31,6 +32,17 @@ void showError(QWidget* parent, const QString& caption, const QString& text)
 void showNotice(QWidget* parent, const QString& caption, const QString& text)
 {
     show(parent, QMessageBox::Information, caption, text);
+}
+
+bool askToGoOn(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Aceptar"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    ++g_opened;
+    return box.exec() == QMessageBox::Ok;
 }
 
 } // namespace Notices

@@ -10,6 +10,8 @@ namespace Notices {
 
 void showError(QWidget* parent, const QString& caption, const QString& text);
 void showNotice(QWidget* parent, const QString& caption, const QString& text);
+// A question with "&Aceptar" and "&Cancelar" (the default): true when the user accepts.
+bool askToGoOn(QWidget* parent, const QString& caption, const QString& text);
 
 // How many of these boxes have opened so far in the program's life.
 int openedCount();

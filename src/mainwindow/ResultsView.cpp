@@ -2,6 +2,7 @@
 
 #include "controls/Colours.h"
 #include "controls/Cp1252Text.h"
+#include "controls/TermGlyphs.h"
 #include "engine/Formats.h"
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
@@ -31,7 +32,9 @@ void ResultsView::showPanels(const zelvor::SearchModel& model)
     m_c.PInversas->setText(QString::number(panels.reverse));
     showResultCount(panels.results);
     m_c.PCLetras->setText(QString::number(panels.letters));
-    m_c.PRBuscar->setText(toQt(zelvor::summaryText(panels.summary)));
+    m_c.PRBuscar->setText(TermGlyphs::lineWithTerm(zelvor::summaryText(panels.summary),
+                                                   panels.summary ? panels.summary->term : std::string(),
+                                                   model.resultsStrand().alphabet()));
     m_c.PHebraSN->setText(toQt(zelvor::strandModeText(panels.strandMode)));
     m_c.PContHistorico->setText(QString::number(panels.historyCount));
     restore(m_shown);
@@ -53,11 +56,12 @@ void ResultsView::showClosed(int found)
 
 void ResultsView::showSlots(const zelvor::SearchModel& model)
 {
+    const zelvor::Alphabet* alphabet = model.resultsStrand().alphabet();
     for (int k = 1; k <= 10; ++k) {
         const zelvor::TermSlot& slot = model.slot(k);
         const TermSlotControls& shown = m_c.termSlots[static_cast<size_t>(k - 1)];
-        shown.legend->setText(toQt(zelvor::slotLegend(slot, k)));
-        shown.form->setText(toQt(slot.form));
+        shown.legend->setText(TermGlyphs::lineWithTerm(zelvor::slotLegend(slot, k), slot.term, alphabet));
+        shown.form->setText(TermGlyphs::ofBytes(slot.form, alphabet));
         shown.count->setText(toQt(zelvor::countText(slot.count)));
     }
 }
@@ -69,7 +73,23 @@ void ResultsView::showLists(const zelvor::SearchModel& model)
     m_c.ListBuscar->clear();
     m_c.ListBuscar->addItems(toQt(zelvor::hitListLines(model)));
     m_listedSource = model.hitListSource();
-    m_c.MBusquedas->setPlainText(toQt(zelvor::historyLines(model)).join('\n'));
+    m_c.MBusquedas->setPlainText(historyText(model));
+}
+
+// A take-back's entry keeps the freed slot's legend: its term is the legend's first word.
+QString ResultsView::historyText(const zelvor::SearchModel& model)
+{
+    const zelvor::Alphabet* alphabet = model.resultsStrand().alphabet();
+    QStringList lines;
+    for (const zelvor::HistoryEntry& entry : model.history()) {
+        std::string term = entry.term;
+        if (entry.kind == zelvor::HistoryEntry::Kind::Date)
+            term.clear();
+        else if (entry.kind == zelvor::HistoryEntry::Kind::TakeBack)
+            term = term.substr(0, term.find(' '));
+        lines << TermGlyphs::lineWithTerm(zelvor::historyLine(entry), term, alphabet);
+    }
+    return lines.join('\n');
 }
 
 void ResultsView::showGrowingHits(const zelvor::SearchModel& model)

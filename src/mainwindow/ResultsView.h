@@ -4,13 +4,15 @@
 
 #include "engine/Results.h"
 
+#include <QString>
+
 namespace zelvor {
 class SearchModel;
 }
 
 // The only writer of the main window's result widgets: counters, status, term slots, hit list, history and the
-// take-back buttons. It shows the model's values through the texts Formats.h makes, and keeps what the window
-// adds of its own: the status panel and the no-hit notice.
+// take-back buttons. It shows the model's values through the texts Formats.h makes (terms in the glyphs of the
+// text searched, TermGlyphs), and keeps what the window adds of its own: the status panel and the no-hit notice.
 class ResultsView
 {
 public:
@@ -44,6 +46,7 @@ private:
     void showPanels(const zelvor::SearchModel& model);
     void showSlots(const zelvor::SearchModel& model);
     void showLists(const zelvor::SearchModel& model);
+    static QString historyText(const zelvor::SearchModel& model);
     void showTakeBackButtons(const zelvor::SearchModel& model);
     void showResultCount(int count);
 

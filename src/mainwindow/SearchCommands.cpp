@@ -27,7 +27,7 @@ const QString kLoadingMatrices = QStringLiteral("Cargando Matrices. ...");
 SearchCommands::SearchCommands(zelvor::SearchModel& model, MainControls& controls, CommandStates& states,
                                ResultsView& results, EntryView& entry, QWidget* window)
     : QObject(window), m_model(model), m_c(controls), m_states(states), m_results(results), m_entry(entry),
-      m_window(window)
+      m_window(window), m_caption(MainTexts::kCaption)
 {
     connect(this, &SearchCommands::searchStarted, this, [this] { m_inProgress = true; });
     connect(this, &SearchCommands::searchEnded, this, [this] { m_inProgress = false; });
@@ -118,7 +118,7 @@ void SearchCommands::runPrimary(bool notJoined)
         m_primary = true;
         m_cancelRequested = false;
         m_c.LedFichero->setValue(false);
-        m_window->setWindowTitle(MainTexts::kCaption);
+        m_window->setWindowTitle(m_caption);
         showOpening();
         emit searchStarted(true);
         startPrimary(std::move(*job));
@@ -315,7 +315,7 @@ void SearchCommands::startReplay(std::vector<zelvor::ReplayStep> steps, const QS
     m_replayOpened = false;
     m_replayFile = file;
     m_replaySteps.assign(steps.begin(), steps.end());
-    m_window->setWindowTitle((hasPrimary ? MainTexts::kCaption : m_window->windowTitle()) + kLoadedFile + file);
+    m_window->setWindowTitle((hasPrimary ? m_caption : m_window->windowTitle()) + kLoadedFile + file);
     m_c.PAviso->setText(kLoadingMatrices);
     m_c.PAviso->show();
     if (hasPrimary)
@@ -372,7 +372,7 @@ void SearchCommands::closeReplay()
 {
     m_c.PAviso->hide();
     m_c.LedFichero->setValue(true);
-    m_window->setWindowTitle(MainTexts::kCaption + kLoadedFile + m_replayFile);
+    m_window->setWindowTitle(m_caption + kLoadedFile + m_replayFile);
     m_replayFile.clear();
     m_replaySteps.clear();
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/SettingsView.h"
 
 #include <QObject>
+#include <QString>
 
 #include <deque>
 #include <functional>
@@ -34,6 +35,8 @@ public:
     // Runs on the worker before each search; tests make a search fail through it.
     void setWorkerHook(std::function<void()> hook) { m_runner.beforeJob = std::move(hook); }
     const zelvor::RunReport& lastReport() const { return m_lastReport; }
+    // The window's caption a primary search or a replay starts from (it names the text searched).
+    void setCaption(const QString& caption) { m_caption = caption; }
 
     // "&Primaria HSU" (`notJoined` false) and "Primaria H&NU".
     void runPrimary(bool notJoined);
@@ -101,6 +104,7 @@ private:
     ResultsView& m_results;
     EntryView& m_entry;
     QWidget* m_window;
+    QString m_caption;
     SearchRunner m_runner;
     // The model's closing step of the search on the worker, with the result it leaves.
     std::function<zelvor::RunReport()> m_closeStep;

@@ -3,6 +3,8 @@
 #include "controls/Colours.h"
 #include "mainwindow/ControlFactory.h"
 
+#include <QStandardItemModel>
+
 SettingBox::SettingBox(const QStringList& items, int defaultIndex, QWidget* parent)
     : QComboBox(parent), m_defaultIndex(defaultIndex)
 {
@@ -33,4 +35,16 @@ void SettingBox::selectNormal(int index)
 void SettingBox::setBoxColour(const QColor& colour)
 {
     ControlFactory::setColours(this, colour, Qt::black);
+}
+
+void SettingBox::setItemEnabled(int index, bool enabled)
+{
+    if (auto* items = qobject_cast<QStandardItemModel*>(model()))
+        items->item(index)->setEnabled(enabled);
+}
+
+bool SettingBox::itemEnabled(int index) const
+{
+    const auto* items = qobject_cast<const QStandardItemModel*>(model());
+    return !items || items->item(index)->isEnabled();
 }

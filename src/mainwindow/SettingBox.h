@@ -19,6 +19,9 @@ public:
     void applyNormalColour();
     // Selects an item from the program: no change handler runs and the box turns cream.
     void selectNormal(int index);
+    // Lets the user choose item `index`, or shows it greyed where neither the list nor the keys can choose it.
+    void setItemEnabled(int index, bool enabled);
+    bool itemEnabled(int index) const;
 
 private:
     void setBoxColour(const QColor& colour);

@@ -5,8 +5,11 @@
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/TALed.h"
+#include "controls/TermGlyphs.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
+#include "engine/Transform.h"
 #include "mainwindow/ControlFactory.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainTexts.h"
@@ -14,15 +17,18 @@
 #include "mainwindow/SearchCommands.h"
 #include "mainwindow/SettingBox.h"
 #include "mainwindow/TermEntry.h"
+#include "mainwindow/TextCommands.h"
 #include "mainwindow/WindowCommands.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormInicio.h"
+#include "windows/TFormTeclado.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -44,6 +50,10 @@ TFormZelvor::TFormZelvor(const QString& programFolder, QWidget* parent)
     MainLayout::buildAll(this, m_c);
     m_search = new SearchCommands(m_model, m_c, m_states, m_resultsView, m_entryView, this);
     m_windows = new WindowCommands(m_model, m_view, m_c, *m_search, m_runClock, this, programFolder);
+    m_texts = new TextCommands(m_c.BTexto, this, programFolder);
+    m_texts->hasWork = [this] { return holdsWork(); };
+    connect(m_texts, &TextCommands::textChanged, this, &TFormZelvor::startOnText);
+    connect(m_texts, &TextCommands::keyboardRequested, this, &TFormZelvor::openKeyboard);
     // The one refresh: whoever changes the model says so, and every view redraws from it.
     connect(m_search, &SearchCommands::resultsChanged, this, [this](SettingsView::Colour colour) {
         m_resultsView.showAll(m_model);
@@ -204,6 +214,16 @@ void TFormZelvor::FormActivate()
 
 void TFormZelvor::BCargaClick()
 {
+    // A chosen text is kept as it was loaded: only the corpus file is read again.
+    if (m_texts->text()) {
+        m_model.loadText(m_texts->text());
+        showCorpusStatus(zelvor::CorpusStatus::Loaded);
+        m_c.PConTora->setText(LocaleTexts::groupedNumber(m_model.strand().length(), LocaleTexts::displayLocale()));
+        m_c.ETeclado->setReadOnly(false);
+        if (m_c.ETeclado->isEnabled())
+            m_c.ETeclado->setFocus();
+        return;
+    }
     const zelvor::CorpusStatus status = m_model.loadCorpusFolder(QFile::encodeName(m_programFolder).toStdString());
     if (status == zelvor::CorpusStatus::Unreadable) {
         Notices::showError(this, MainTexts::kApplicationTitle,
@@ -215,6 +235,84 @@ void TFormZelvor::BCargaClick()
     m_c.ETeclado->setReadOnly(false);
     if (m_c.ETeclado->isEnabled())
         m_c.ETeclado->setFocus();
+}
+
+bool TFormZelvor::holdsWork() const
+{
+    return !m_model.typedTerm().empty() || !m_model.history().empty() || !m_model.primaryHits().empty() ||
+           !m_model.searchRecords().empty();
+}
+
+void TFormZelvor::startOnText()
+{
+    if (m_keyboard)
+        m_keyboard->close();
+    m_model = zelvor::SearchModel();
+    selectDefaults();
+    m_settingsView.showType();
+    {
+        const QSignalBlocker quiet(m_c.ETeclado);
+        m_c.ETeclado->clear();
+    }
+    m_view.indiceSeleccion = 0;
+    m_runClock.resetElapsed();
+    showElapsed();
+    m_c.LedFichero->setValue(false);
+    setWindowTitle(m_texts->caption());
+    m_search->setCaption(m_texts->caption());
+    m_c.PCastellano->setText(m_texts->banner());
+    m_resultsView.showTyping();
+    BCargaClick();
+    showAlphabet();
+    m_resultsView.showAll(m_model);
+    m_entryView.show(m_model);
+    m_states.apply(RunState::Ready, m_model.primaryEnabled(), m_model.secondaryEnabled());
+}
+
+// The entry and the type box on the text searched: its alphabet and direction, and only the transformations that
+// mean something on it.
+void TFormZelvor::showAlphabet()
+{
+    const zelvor::Alphabet* alphabet = m_model.alphabet();
+    const zelvor::Text* text = m_model.strand().source();
+    {
+        const QSignalBlocker quiet(m_c.ETeclado);
+        m_c.ETeclado->setAlphabet(alphabet ? std::optional(*alphabet) : std::nullopt,
+                                  text && text->about.direction == zelvor::WritingDirection::RightToLeft);
+    }
+    for (QWidget* shown : std::initializer_list<QWidget*>{m_c.ETeclado, m_c.EHebreo, m_c.MBusquedas})
+        TermGlyphs::applyFont(shown, alphabet);
+    for (const TermSlotControls& slot : m_c.termSlots) {
+        TermGlyphs::applyFont(slot.legend, alphabet);
+        TermGlyphs::applyFont(slot.form, alphabet);
+    }
+    for (int type = 0; type < m_c.ComboTipo->count(); ++type)
+        m_c.ComboTipo->setItemEnabled(type, !alphabet ||
+                                                zelvor::typeAvailable(static_cast<zelvor::TermType>(type), *alphabet));
+}
+
+void TFormZelvor::openKeyboard()
+{
+    const zelvor::Alphabet* alphabet = m_model.alphabet();
+    if (!alphabet)
+        return;
+    if (!m_keyboard) {
+        QStringList letters;
+        QStringList keys;
+        for (const zelvor::Letter& letter : alphabet->letters()) {
+            letters << TermGlyphs::ofKeys(std::string(1, letter.key), alphabet);
+            keys << Cp1252Text::toQt(std::string(1, letter.key));
+        }
+        const zelvor::Text* text = m_model.strand().source();
+        m_keyboard = new TFormTeclado(letters, keys,
+                                      text && text->about.direction == zelvor::WritingDirection::RightToLeft, this);
+        m_keyboard->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_keyboard, &TFormTeclado::letterChosen, m_c.ETeclado, &TermEntry::typeCharacter);
+        connect(m_keyboard, &TFormTeclado::eraseChosen, m_c.ETeclado, &TermEntry::eraseLast);
+        placeBelow(m_keyboard, this);
+    }
+    m_keyboard->show();
+    m_keyboard->raise();
 }
 
 void TFormZelvor::showCorpusStatus(zelvor::CorpusStatus status)
@@ -301,7 +399,7 @@ void TFormZelvor::ETecladoChange()
 {
     if (m_search->isRunning())
         return;
-    const std::string typed = Cp1252Text::fromQt(m_c.ETeclado->text());
+    const std::string typed = m_c.ETeclado->keys();
     if (zelvor::trimmed(typed).size() > static_cast<size_t>(zelvor::kMaxTermLength) ||
         m_model.formDisplay().size() > static_cast<size_t>(zelvor::kMaxTermLength)) {
         Notices::showError(this, Captions::kError, MainTexts::kTooLongTyped);

@@ -9,10 +9,13 @@
 #include "mainwindow/RunClock.h"
 #include "mainwindow/SettingsView.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class SearchCommands;
+class TextCommands;
+class TFormTeclado;
 class WindowCommands;
 
 // The main window: the user's workplace and the owner of all the run's state (the search model). It loads the
@@ -36,6 +39,7 @@ public:
     zelvor::SearchModel& model() { return m_model; }
     WindowCommands& windows() { return *m_windows; }
     SearchCommands& searchCommands() { return *m_search; }
+    TextCommands& texts() { return *m_texts; }
     const QString& programFolder() const { return m_programFolder; }
     const QString& textoVersion() const { return m_textoVersion; }
     // The answers of the start dialog (`Confirma_Inicio`) and of the last close dialog (`Confirma_Salida`).
@@ -77,6 +81,13 @@ private:
 
     void activated();
     void BCargaClick();
+    // Whether there is work a change of text would clear: a term typed or any search's results.
+    bool holdsWork() const;
+    // The text changed: the window starts afresh on it, as when the program starts.
+    void startOnText();
+    void showAlphabet();
+    // The on-screen keyboard of the text's letters, typing into the entry; one at a time, closed on a change of text.
+    void openKeyboard();
     void showCorpusStatus(zelvor::CorpusStatus status);
     void FormClose(QCloseEvent* event);
     void showElapsed();
@@ -113,6 +124,8 @@ private:
     SettingsView m_settingsView;
     SearchCommands* m_search;
     WindowCommands* m_windows;
+    TextCommands* m_texts;
+    QPointer<TFormTeclado> m_keyboard;
     QTimer m_clock;
     bool m_loading = false;
     bool m_primaryRunning = false; // the search running (or last run) started with a primary search

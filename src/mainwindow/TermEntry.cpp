@@ -33,11 +33,63 @@ void TermEntry::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const std::string key = Cp1252Text::fromQt(text);
-    const char accepted = key.size() == 1 ? zelvor::acceptedEntryKey(key[0]) : '\0';
-    if (accepted != '\0' && !isReadOnly())
-        insert(Cp1252Text::toQt(std::string_view(&accepted, 1)));
+    const char key = accepted(text);
+    if (key != '\0' && !isReadOnly())
+        insert(shown(key));
     event->accept();
+}
+
+char TermEntry::accepted(const QString& text) const
+{
+    if (m_alphabet)
+        return text.size() <= 2 ? zelvor::acceptedEntryKey(text.toStdString(), *m_alphabet) : '\0';
+    const std::string key = Cp1252Text::fromQt(text);
+    return key.size() == 1 ? zelvor::acceptedEntryKey(key[0]) : '\0';
+}
+
+void TermEntry::typeCharacter(const QString& character)
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    emit keyTyped();
+    if (const char key = accepted(character); key != '\0')
+        insert(shown(key));
+}
+
+void TermEntry::eraseLast()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    emit keyTyped();
+    backspace();
+}
+
+void TermEntry::setAlphabet(std::optional<zelvor::Alphabet> alphabet, bool rightToLeft)
+{
+    m_alphabet = std::move(alphabet);
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    clear();
+}
+
+QString TermEntry::shown(char key) const
+{
+    if (!m_alphabet)
+        return Cp1252Text::toQt(std::string_view(&key, 1));
+    return QString::fromStdString(m_alphabet->glyphsOfKeys(std::string_view(&key, 1))).toUpper();
+}
+
+std::string TermEntry::keys() const
+{
+    const QString typed = text();
+    if (!m_alphabet)
+        return Cp1252Text::fromQt(typed);
+    std::string keys;
+    for (const uint character : typed.toUcs4()) {
+        const std::string utf8 = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1).toStdString();
+        if (const char key = zelvor::acceptedEntryKey(utf8, *m_alphabet); key != '\0')
+            keys += key;
+    }
+    return keys;
 }
 
 void TermEntry::focusInEvent(QFocusEvent* event)

@@ -173,4 +173,19 @@ QIcon statistics()
     });
 }
 
+// Two pages, a Latin and a Hebrew letter: the texts to choose from.
+QIcon texts()
+{
+    return painted([](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(1.5, 3.5, 8.5, 13));
+        painter.drawRect(QRectF(10, 3.5, 8.5, 13));
+        painter.setFont(ProgramFonts::arial(9, true));
+        painter.setPen(QColor(0, 0, 160));
+        painter.drawText(QRectF(1.5, 3.5, 8.5, 13), Qt::AlignCenter, QStringLiteral("A"));
+        painter.drawText(QRectF(10, 3.5, 8.5, 13), Qt::AlignCenter, QStringLiteral("\u05D0"));
+    });
+}
+
 } // namespace ToolIcons

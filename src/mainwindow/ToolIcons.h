@@ -15,5 +15,6 @@ QIcon bible();
 QIcon help();
 QIcon about();
 QIcon statistics();
+QIcon texts();
 
 } // namespace ToolIcons

@@ -21,15 +21,26 @@ public:
         bool operator==(const Point&) const = default;
     };
 
-    // `firstCell`: the top-left pixel of cell 1's inside, in window coordinates.
-    explicit MatrixLayout(Point firstCell) : m_first(firstCell) {}
+    // `firstCell`: the top-left pixel of the inside of the grid's top-left cell, in window coordinates: cell 1, or
+    // cell 56 when `rightToLeft` (a text read right to left has each row's first letter at its right).
+    explicit MatrixLayout(Point firstCell, bool rightToLeft = false) : m_first(firstCell), m_rightToLeft(rightToLeft) {}
+
+    // The column (0 at the left) where cell (1..1400) is shown.
+    int shownColumn(int cell) const
+    {
+        const int column = (cell - 1) % 56;
+        return m_rightToLeft ? 55 - column : column;
+    }
+    // The cell (1..1400) shown at grid row and column (0-based, column 0 at the left).
+    int cellShownAt(int row, int column) const { return row * 56 + (m_rightToLeft ? 55 - column : column) + 1; }
+    // The left edge of the grid's inside.
+    int left() const { return m_first.x; }
 
     // Top-left pixel of the inside of cell (1..1400), row-major.
     Point cellOrigin(int cell) const
     {
         const int row = (cell - 1) / 56;
-        const int column = (cell - 1) % 56;
-        return {m_first.x + kPitchX * column, m_first.y + kPitchY * row};
+        return {m_first.x + kPitchX * shownColumn(cell), m_first.y + kPitchY * row};
     }
     // `Calcula_Posicion`: a marker sits inside its cell, one pixel below the cell's top.
     Point markerOrigin(int cell) const
@@ -50,13 +61,14 @@ public:
         const int row = floorDivide(pixel.y - m_first.y, kPitchY);
         if (column < 0 || column >= 56 || row < 0 || row >= 25)
             return 0;
-        return row * 56 + column + 1;
+        return cellShownAt(row, column);
     }
 
 private:
     static int floorDivide(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
     Point m_first;
+    bool m_rightToLeft;
 };
 
 } // namespace zelvor

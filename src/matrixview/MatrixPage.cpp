@@ -76,16 +76,17 @@ void box(QPainter& painter, const QRectF& area, const QColor& fill, const QColor
 
 } // namespace
 
-QRectF MatrixPage::cellRect(int cell)
+QRectF MatrixPage::cellRect(int cell, bool rightToLeft)
 {
     const int row = (cell - 1) / MatrixPicture::kColumns;
     const int column = (cell - 1) % MatrixPicture::kColumns;
-    return {columnLeft(column), rowTop(row), kCellWidth, kCellHeight};
+    return {columnLeft(rightToLeft ? MatrixPicture::kColumns - 1 - column : column), rowTop(row), kCellWidth,
+            kCellHeight};
 }
 
-QRectF MatrixPage::markerRect(int cell)
+QRectF MatrixPage::markerRect(int cell, bool rightToLeft)
 {
-    return cellRect(cell).adjusted(0, 1, 0, -1);
+    return cellRect(cell, rightToLeft).adjusted(0, 1, 0, -1);
 }
 
 QTransform MatrixPage::fitting(const QRectF& target)
@@ -137,13 +138,15 @@ void MatrixPage::drawGrid(QPainter& painter) const
     for (int cell = 1; cell <= MatrixPicture::kCells; ++cell) {
         const QColor& mark = m_picture.cells[static_cast<size_t>(cell - 1)].mark;
         if (mark.isValid())
-            painter.fillRect(markerRect(cell), mark);
+            painter.fillRect(markerRect(cell, m_picture.rightToLeft), mark);
     }
     painter.setPen(Qt::black);
     for (int cell = 1; cell <= MatrixPicture::kCells; ++cell) {
         const MatrixPicture::Cell& shown = m_picture.cells[static_cast<size_t>(cell - 1)];
         if (!shown.letter.isEmpty())
-            painter.drawText(shown.mark.isValid() ? markerRect(cell) : cellRect(cell), Qt::AlignCenter, shown.letter);
+            painter.drawText(shown.mark.isValid() ? markerRect(cell, m_picture.rightToLeft)
+                                                  : cellRect(cell, m_picture.rightToLeft),
+                             Qt::AlignCenter, shown.letter);
     }
 }
 
@@ -154,9 +157,10 @@ void MatrixPage::drawFrame(QPainter& painter) const
     const double width = MatrixPicture::kColumns * kPitchX - 1;
     const double top = rowTop(0);
     const double height = MatrixPicture::kRows * kPitchY - 1;
+    const int centre = m_picture.rightToLeft ? MatrixPicture::kColumns - 1 - kCentreColumn : kCentreColumn;
     QPainterPath lines;
-    lines.addRect(QRectF(columnLeft(kCentreColumn) - 1, top, 1, height));
-    lines.addRect(QRectF(columnLeft(kCentreColumn) + kCellWidth, top, 1, height));
+    lines.addRect(QRectF(columnLeft(centre) - 1, top, 1, height));
+    lines.addRect(QRectF(columnLeft(centre) + kCellWidth, top, 1, height));
     const int first = m_picture.frameFirstRow;
     const int last = m_picture.frameLastRow;
     if (first >= 0 && last >= first && last < MatrixPicture::kRows) {

@@ -30,10 +30,10 @@ public:
 
     // From page units to `target`, as render(painter, target) places the page.
     static QTransform fitting(const QRectF& target);
-    // The inside of grid cell 1..1400 (row-major), in page units.
-    static QRectF cellRect(int cell);
+    // The inside of grid cell 1..1400 (row-major), in page units; with `rightToLeft` each row runs from the right.
+    static QRectF cellRect(int cell, bool rightToLeft = false);
     // The marker over a cell: the cell's width, one unit below its top, two units short of its height.
-    static QRectF markerRect(int cell);
+    static QRectF markerRect(int cell, bool rightToLeft = false);
 
 private:
     void drawGrid(QPainter& painter) const;

@@ -41,6 +41,9 @@ struct MatrixPicture
 
     std::array<Cell, kCells> cells{}; // row after row, cell number c at index c - 1
     bool whiteBackground = false;     // white grid, otherwise grey
+    // The text reads right to left: each row is drawn mirrored, its first letter at its right (cell c of a row in
+    // the place of column 55 - c's), and the frame with it.
+    bool rightToLeft = false;
     // The rows boxed by the red frame around the primary term (0-based, inclusive); no horizontal frame lines
     // when either is outside the grid.
     int frameFirstRow = -1;

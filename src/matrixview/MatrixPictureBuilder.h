@@ -20,7 +20,8 @@ struct MatrixPictureView
 
 // The picture of matrix `index` of the model's current list, made from the results alone: the grid's letters from
 // the matrix text, every term's marks where the matrix window puts its markers (a later term over an earlier one),
-// the red frame around the primary term's rows, the legend of the ten slots, the description fields, the counters
+// the red frame around the primary term's rows, each row mirrored on a text read right to left, the terms and
+// letters in the text's glyphs, the legend of the ten slots, the description fields, the counters
 // and the matrix's proximity score. The window, the printer and the picture files all draw this one picture, so a
 // change of the window's layout cannot change what is printed. Precondition: 0 <= index < the list's size.
 MatrixPicture buildMatrixPicture(const zelvor::SearchModel& model, int index, const MatrixPictureView& view);

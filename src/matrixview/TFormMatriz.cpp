@@ -2,6 +2,7 @@
 
 #include "controls/Cp1252Text.h"
 #include "controls/ProgramFonts.h"
+#include "controls/TermGlyphs.h"
 #include "engine/Formats.h"
 #include "engine/SearchModel.h"
 #include "matrixview/LegendFit.h"
@@ -47,7 +48,18 @@ zelvor::MatrixLayout TFormMatriz::layout() const
     // The grid's first cell, wherever the style puts the grid's frame.
     const QRect first = m_c.Matriz->visualRect(m_c.Matriz->model()->index(0, 0));
     const QPoint origin = m_c.Matriz->viewport()->mapTo(this, first.topLeft());
-    return zelvor::MatrixLayout({origin.x(), origin.y()});
+    return zelvor::MatrixLayout({origin.x(), origin.y()}, rightToLeft());
+}
+
+bool TFormMatriz::rightToLeft() const
+{
+    const zelvor::Text* text = m_model.resultsStrand().source();
+    return text && text->about.direction == zelvor::WritingDirection::RightToLeft;
+}
+
+QString TFormMatriz::glyph(char letter) const
+{
+    return TermGlyphs::ofBytes(std::string_view(&letter, 1), m_model.resultsStrand().alphabet());
 }
 
 void TFormMatriz::showEvent(QShowEvent* event)
@@ -75,6 +87,14 @@ void TFormMatriz::setUp()
     m_c.PInversas->setText(QString::number(panels.reverse));
     m_totalMatrices = static_cast<int>(m_model.matrices().size());
     m_c.PHasta->setText(QString::number(m_totalMatrices));
+    const zelvor::Alphabet* alphabet = m_model.resultsStrand().alphabet();
+    TermGlyphs::applyFont(m_c.Matriz, alphabet);
+    for (const auto& term : m_c.markers) {
+        for (QLabel* marker : term)
+            TermGlyphs::applyFont(marker, alphabet);
+    }
+    for (QLabel* letters : m_c.PHebreo)
+        TermGlyphs::applyFont(letters, alphabet);
     fillLegend();
     m_indiceMatriz = std::max(0, m_indiceSeleccion);
     Crea_Matriz();
@@ -89,16 +109,19 @@ void TFormMatriz::fillLegend()
     for (int k = 1; k <= 10; ++k) {
         const zelvor::TermSlot& slot = m_model.slot(k);
         const size_t i = static_cast<size_t>(k - 1);
-        const QString legend = Cp1252Text::toQt(zelvor::slotLegend(slot, k));
+        const zelvor::Alphabet* alphabet = m_model.resultsStrand().alphabet();
+        const QString legend = TermGlyphs::lineWithTerm(zelvor::slotLegend(slot, k), slot.term, alphabet);
+        const QString form = TermGlyphs::ofBytes(slot.form, alphabet);
         m_c.PCont[i]->setText(Cp1252Text::toQt(zelvor::countText(slot.count)));
         m_c.Color[i]->setToolTip(legend);
-        m_c.PHebreo[i]->setToolTip(Cp1252Text::toQt(slot.form));
+        m_c.PHebreo[i]->setToolTip(form);
         const bool shown = k == 1 || slot.occupied();
-        const FittedLegend fitted = fitLegend(shown ? legend : QString(), ProgramFonts::msSansSerif(),
-                                              m_c.Color[i]->contentsRect().width() - 2);
+        const FittedLegend fitted =
+            fitLegend(shown ? legend : QString(), TermGlyphs::fontFor(ProgramFonts::msSansSerif(), alphabet),
+                      m_c.Color[i]->contentsRect().width() - 2);
         m_c.Color[i]->setFont(fitted.font);
         m_c.Color[i]->setText(fitted.text);
-        m_c.PHebreo[i]->setText(shown ? Cp1252Text::toQt(slot.form) : QString());
+        m_c.PHebreo[i]->setText(shown ? form : QString());
     }
 }
 
@@ -121,17 +144,16 @@ void TFormMatriz::Crea_Matriz()
         m_c.PResulM2->setText(Cp1252Text::toQt(description.primaryNumber));
         m_c.PResultado2->setText(Cp1252Text::toQt(description.primaryPosition));
     }
+    const zelvor::MatrixLayout grid = layout();
     for (int cell = 1; cell <= 1400; ++cell) {
-        const QString text = cell <= static_cast<int>(matrix.size())
-                                 ? Cp1252Text::toQt(std::string_view(matrix).substr(static_cast<size_t>(cell - 1), 1))
-                                 : QString();
+        const QString text =
+            cell <= static_cast<int>(matrix.size()) ? glyph(matrix[static_cast<size_t>(cell - 1)]) : QString();
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
-        m_c.Matriz->setItem((cell - 1) / 56, (cell - 1) % 56, item);
+        m_c.Matriz->setItem((cell - 1) / 56, grid.shownColumn(cell), item);
     }
     for (const zelvor::Marker& marker : zelvor::primaryMarkers(m_model, matrix))
-        m_c.markers[0][static_cast<size_t>(marker.letter - 1)]->setText(
-            Cp1252Text::toQt(std::string(1, marker.character)));
+        m_c.markers[0][static_cast<size_t>(marker.letter - 1)]->setText(glyph(marker.character));
     showScore();
 }
 
@@ -162,7 +184,7 @@ void TFormMatriz::Crea_Colores01()
     const zelvor::MatrixLayout grid = layout();
     const int firstRow = (markers.front().cell - 1) / 56;
     const int lastRow = (markers.back().cell - 1) / 56;
-    const int left = grid.markerOrigin(1).x;
+    const int left = grid.left();
     m_c.LRIni->setGeometry(left, grid.frameTop(firstRow), 671, 1);
     m_c.LRFin->setGeometry(left, grid.frameBottom(lastRow), 671, 1);
     m_c.Panel1->move(grid.frameLeft(), grid.markerOrigin(1).y - 1);
@@ -184,7 +206,7 @@ void TFormMatriz::placeMarker(const zelvor::Marker& marker)
     QLabel* label = m_c.markers[static_cast<size_t>(marker.term - 1)][static_cast<size_t>(marker.letter - 1)];
     const zelvor::MatrixLayout::Point origin = layout().markerOrigin(marker.cell);
     label->move(origin.x, origin.y);
-    label->setText(Cp1252Text::toQt(std::string(1, marker.character)));
+    label->setText(glyph(marker.character));
     label->show();
 }
 
@@ -234,9 +256,11 @@ void TFormMatriz::BHistoricoClick()
 
 void TFormMatriz::showCursorCell()
 {
-    const int row = std::max(0, m_c.Matriz->currentRow());
-    const int column = std::max(0, m_c.Matriz->currentColumn());
-    m_c.PCelda->setText(QString::number(row * 56 + column + 1));
+    // Before the cursor is anywhere, the readout shows the first cell.
+    const int row = m_c.Matriz->currentRow();
+    const int column = m_c.Matriz->currentColumn();
+    const int cell = row < 0 || column < 0 ? 1 : zelvor::MatrixLayout({}, rightToLeft()).cellShownAt(row, column);
+    m_c.PCelda->setText(QString::number(cell));
 }
 
 void TFormMatriz::Pc1Click()

@@ -19,10 +19,11 @@ namespace zelvor {
 class SearchModel;
 }
 
-// The matrix window: one matrix of the current list at a time as a 25 × 56 grid, every term's letters marked in
-// its colour, moving through the list, reading cell numbers, switching the background, printing. It reads the
-// results and changes nothing of them: whoever opens it takes back, once it is closed, the matrix it ended on
-// (Indice_Matriz, when "&Salir" closed it: the dialog was accepted) and the background chosen (modoFondo).
+// The matrix window: one matrix of the current list at a time as a 25 × 56 grid (each row from the right on a text
+// read right to left, in the text's glyphs), every term's letters marked in its colour, moving through the list,
+// reading cell numbers, switching the background, printing. It reads the results and changes nothing of them: whoever
+// opens it takes back, once it is closed, the matrix it ended on (Indice_Matriz, when "&Salir" closed it: the dialog
+// was accepted) and the background chosen (modoFondo).
 class TFormMatriz : public QDialog
 {
     Q_OBJECT
@@ -73,6 +74,10 @@ protected:
 
 private:
     void setUp();
+    // The text of the results reads right to left: each row is shown mirrored.
+    bool rightToLeft() const;
+    // A strand byte of the results as the grid shows it.
+    QString glyph(char letter) const;
     void fillLegend();
     void Crea_Matriz();
     void Crea_Colores01();

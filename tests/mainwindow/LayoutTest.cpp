@@ -101,6 +101,7 @@ private slots:
         hint("BCargar", " Cargar Matrices ");
         hint("BHebra", " Verificar Hebra ");
         hint("BBiblia", " Matriz / Biblia ");
+        hint("BTexto", " Elegir Texto ");
         hint("BAyuda", "Ayuda");
         hint("BAcerca", "Acerca de...");
         hint("LContadorLatinos", " Disponibles ");

@@ -17,7 +17,7 @@ const std::vector<std::pair<QString, QStringList>> kRows = {
     {"matrix, history", {"BMatriz", "BHistorico"}},
     {"print, save, export", {"BImprimir", "BSalvar", "BSalvarMa", "BExportar"}},
     {"load matrices", {"BCargar"}},
-    {"windows", {"BHebra", "BBiblia", "BAyuda", "BAcerca"}},
+    {"windows", {"BHebra", "BBiblia", "BAyuda", "BAcerca", "BTexto"}},
     {"settings", {"ComboDistancia", "CBuscarSecun", "ComboBusqueda", "ComboTipo"}},
     {"hit list", {"ListBuscar"}},
     {"exit", {"BSalir"}},

@@ -1,19 +1,24 @@
 // Every window of the program as a user sees it, after a search with a secondary term: no control lies under
-// another widget, and no caption, value or button text is cut by its box.
+// another widget, and no caption, value or button text is cut by its box. The windows that show a text's letters
+// are looked at on the Hebrew Torah too, read right to left.
 
 #include "files/TFormHistoricos.h"
 #include "matrixview/TFormMatriz.h"
 #include "statswindow/TFormEstadistica.h"
 #include "statswindow/TrialLedger.h"
+#include "tests/mainwindow/ModalAnswer.h"
+#include "tests/mainwindow/TestTexts.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/WindowLayoutCheck.h"
 #include "tests/wrrwindow/ExperimentFixture.h"
+#include "texts/Alphabets.h"
 #include "windows/TFormAcercaDe.h"
 #include "windows/TFormAyuda.h"
 #include "windows/TFormBiblia.h"
 #include "windows/TFormCerrar.h"
 #include "windows/TFormHebra.h"
 #include "windows/TFormInicio.h"
+#include "windows/TFormTeclado.h"
 #include "wrrwindow/TFormExperimento.h"
 
 #include <QTemporaryDir>
@@ -78,7 +83,9 @@ const std::map<QString, WindowCase>& windows()
         {"close", {[](WindowDriver&) { return std::make_unique<TFormCerrar>(); }, {}}},
         {"statistics",
          {[](WindowDriver& driver) {
-              static TrialLedger ledger(QDir::tempPath() + "/zelvor-look-ledger");
+              // A ledger of this run only: what earlier runs recorded must not change what the window shows.
+              static QTemporaryDir folder;
+              static TrialLedger ledger(folder.path());
               auto window = std::make_unique<TFormEstadistica>(driver.model(), ledger, driver.form().programFolder());
               window->show();
               // Its notes and warnings filled: a control run too short for the family, and its readings.
@@ -91,6 +98,19 @@ const std::map<QString, WindowCase>& windows()
           },
           {}}},
         {"experiment", {[](WindowDriver&) { return experimentWindow(); }, {}}},
+        // The Hebrew letters, right to left.
+        {"keyboard",
+         {[](WindowDriver&) {
+              QStringList letters;
+              QStringList keys;
+              const zelvor::Alphabet hebrew = zelvor::hebrewAlphabet();
+              for (const zelvor::Letter& letter : hebrew.letters()) {
+                  letters << QString::fromStdString(letter.glyph);
+                  keys << QString(QChar::fromLatin1(letter.key));
+              }
+              return std::make_unique<TFormTeclado>(letters, keys, true);
+          },
+          {}}},
     };
     return cases;
 }
@@ -103,13 +123,15 @@ class WindowsLookTest : public QObject
 
 private:
     std::unique_ptr<WindowDriver> m_driver;
+    std::unique_ptr<WindowDriver> m_hebrew; // on the Hebrew Torah
 
-    QWidget* window(const QString& name, std::unique_ptr<QWidget>& made)
+    QWidget* window(const QString& name, bool hebrew, std::unique_ptr<QWidget>& made)
     {
+        WindowDriver& driver = hebrew ? *m_hebrew : *m_driver;
         const WindowCase& shown = windows().at(name);
         if (!shown.make)
-            return &m_driver->form();
-        made = shown.make(*m_driver);
+            return &driver.form();
+        made = shown.make(driver);
         made->show();
         QTest::qWait(50);
         return made.get();
@@ -121,21 +143,39 @@ private slots:
         m_driver = std::make_unique<WindowDriver>(TestCorpus::smallStrand());
         m_driver->search("CASA");
         m_driver->search("LUZ", "BAceptar2");
+
+        m_hebrew = std::make_unique<WindowDriver>(TestCorpus::smallStrand());
+        TestTexts::ship(m_hebrew->form().programFolder());
+        QVERIFY(TestTexts::choose(m_hebrew->form(), TestTexts::kHebrew));
+        m_hebrew->choose("ComboDistancia", zelvor::distanceIndex(60));
+        m_hebrew->choose("ComboBusqueda", int(zelvor::Direction::Directa));
+        MessageLog notices;
+        m_hebrew->search("TWRH");
+        m_hebrew->search("YHWH", "BAceptar2");
+        QVERIFY(m_hebrew->model().matrices().size() > 0);
     }
-    void cleanupTestCase() { m_driver.reset(); }
+    void cleanupTestCase()
+    {
+        m_driver.reset();
+        m_hebrew.reset();
+    }
 
     void windowLooksRight_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hebrew");
         for (const auto& [name, shown] : windows())
-            QTest::newRow(qPrintable(name)) << name;
+            QTest::newRow(qPrintable(name)) << name << false;
+        for (const char* name : {"main", "matrix", "history"})
+            QTest::addRow("%s on the Hebrew Torah", name) << QString(name) << true;
     }
 
     void windowLooksRight()
     {
         QFETCH(QString, name);
+        QFETCH(bool, hebrew);
         std::unique_ptr<QWidget> made;
-        QWidget* shown = window(name, made);
+        QWidget* shown = window(name, hebrew, made);
         const QStringList covered = layoutcheck::coveredControls(shown, windows().at(name).overlays);
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join("\n")));
         const QStringList clipped = layoutcheck::clippedTexts(shown);

@@ -96,6 +96,24 @@ TEST(MatrixLayout, PlacesMarkersInsideTheirCells)
     EXPECT_EQ(layout.markerOrigin(28).x, 340);
 }
 
+// A row read right to left starts at the grid's right: cell c sits in column 55 - c's, and a pixel reads back the
+// cell shown there.
+TEST(MatrixLayout, MirrorsEachRowRightToLeft)
+{
+    const MatrixLayout layout({16, 16}, true);
+    EXPECT_EQ(layout.markerOrigin(1), (MatrixLayout::Point{676, 17}));
+    EXPECT_EQ(layout.markerOrigin(56), (MatrixLayout::Point{16, 17}));
+    EXPECT_EQ(layout.markerOrigin(57), (MatrixLayout::Point{676, 32}));
+    EXPECT_EQ(layout.markerOrigin(28).x, 352);
+    EXPECT_EQ(layout.left(), 16);
+    for (int cell : {1, 28, 29, 56, 57, 700, 1400}) {
+        const MatrixLayout::Point origin = layout.cellOrigin(cell);
+        EXPECT_EQ(layout.cellAt({origin.x + 5, origin.y + 5}), cell);
+    }
+    EXPECT_EQ(layout.frameLeft(), 351);
+    EXPECT_EQ(layout.frameRight(), 363);
+}
+
 struct FrameCase
 {
     int length;

@@ -5,16 +5,22 @@
 #include "engine/SearchModel.h"
 #include "files/TFormHistoricos.h"
 #include "matrixview/LegendFit.h"
+#include "matrixview/MatrixPage.h"
 #include "stats/RunStatistics.h"
 #include "tests/matrixview/PictureFiles.h"
 #include "tests/support/SearchedModel.h"
+#include "texts/TextFiles.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <filesystem>
 
 using zelvor::SearchModel;
 
@@ -584,6 +590,79 @@ private slots:
         const QRegularExpressionMatch match = size.match(details);
         QVERIFY(match.hasMatch());
         QVERIFY(match.captured(1).toDouble() > match.captured(2).toDouble());
+    }
+
+    // On the Hebrew Torah, תורה at skip 50 from Genesis's sixth letter: every row of the grid runs from the right
+    // (the letter of cell c in the place of column 55 - c's), the markers and the red frame over their letters, the
+    // legend in Hebrew, and the picture printed and exported mirrored alike.
+    void aHebrewMatrixReadsRightToLeftOnScreenAndInItsPicture()
+    {
+        zelvor::TextOutcome wlc = zelvor::loadTextFile(std::filesystem::path(ZELVOR_TEXTS_DIR) / "Tora-WLC.ztx");
+        QVERIFY2(wlc.ok(), wlc.message.c_str());
+        const auto text = std::make_shared<const zelvor::Text>(std::move(wlc.text));
+        SearchModel model;
+        model.loadText(text);
+        model.setTypedTerm("TWRH");
+        model.setDistanceIndex(zelvor::distanceIndex(60));
+        model.setDirection(zelvor::Direction::Directa);
+        model.runPrimary(false, nullptr);
+        const std::vector<zelvor::Hit>& hits = model.primaryHits();
+        const auto torah = std::find_if(hits.begin(), hits.end(),
+                                        [](const zelvor::Hit& hit) { return hit.start == 6 && hit.skip == 50; });
+        QVERIFY(torah != hits.end());
+        const int index = static_cast<int>(torah - hits.begin());
+        auto window = open(model, index);
+        const std::string matrix = model.matrixText(index);
+        QTableWidget* grid = window->controls().Matriz;
+        const auto shownItem = [grid](int cell) { return grid->item((cell - 1) / 56, 55 - (cell - 1) % 56); };
+        for (int cell = 1; cell <= 1400; ++cell)
+            QCOMPARE(shownItem(cell)->text(),
+                     QString::fromStdString(text->alphabet.glyphsOfBytes(matrix.substr(size_t(cell - 1), 1))));
+
+        const QStringList torahLetters = {"ת", "ו", "ר", "ה"};
+        const int firstRow = zelvor::primaryFirstRow(4);
+        for (int letter = 1; letter <= 4; ++letter) {
+            const int cell = (firstRow + letter - 1) * 56 + 28;
+            const QRect shown = grid->visualItemRect(shownItem(cell));
+            const QRect place(grid->viewport()->mapTo(window.get(), shown.topLeft()), QSize(11, 14));
+            QVERIFY2(place.contains(marker(*window, 1, letter)->geometry()), qPrintable(QString::number(letter)));
+            QCOMPARE(marker(*window, 1, letter)->text(), torahLetters[letter - 1]);
+            QCOMPARE(shownItem(cell)->text(), torahLetters[letter - 1]);
+        }
+        const QRect first = marker(*window, 1, 1)->geometry();
+        QCOMPARE(window->controls().Panel1->x(), first.left() - 1);
+        QCOMPARE(window->controls().Panel2->x(), first.right() + 1);
+        QVERIFY2(window->controls().Color[0]->toolTip().startsWith("\u200Eתורה ("),
+                 qPrintable(window->controls().Color[0]->toolTip()));
+        QCOMPARE(window->controls().PHebreo[0]->text(), QString("תורה"));
+        QCOMPARE(window->controls().PCelda->text(), QString("1"));
+        grid->setCurrentCell(0, 0);
+        QCOMPARE(window->controls().PCelda->text(), QString("56"));
+        // The grid, its markers and the picture are drawn in a font that holds the Hebrew letters, at the size the
+        // cells were laid out for.
+        for (const QFont& font : {grid->font(), marker(*window, 1, 1)->font(), window->picture().font}) {
+            QVERIFY(QRawFont::fromFont(font).supportsCharacter(QChar(0x05EA)));
+            QCOMPARE(font.pixelSize(), 11);
+        }
+
+        const MatrixPicture picture = window->picture();
+        QVERIFY(picture.rightToLeft);
+        QCOMPARE(picture.legend[0].letters, QString("תורה"));
+        for (int cell = 1; cell <= 1400; ++cell) {
+            QCOMPARE(picture.cells[size_t(cell - 1)].letter, shownItem(cell)->text());
+            const int mirror = (cell - 1) / 56 * 56 + 56 - (cell - 1) % 56;
+            QCOMPARE(MatrixPage::cellRect(cell, true), MatrixPage::cellRect(mirror));
+        }
+        // Drawn: the marks of the term sit in the mirrored places, where the screen shows them.
+        QImage page(int(MatrixPage::kWidth), int(MatrixPage::kHeight), QImage::Format_RGB32);
+        QPainter painter(&page);
+        MatrixPage(picture).render(painter);
+        painter.end();
+        for (int letter = 1; letter <= 4; ++letter) {
+            const int cell = (firstRow + letter - 1) * 56 + 28;
+            const QPoint corner = MatrixPage::markerRect(cell, true).toRect().topLeft() + QPoint(1, 1);
+            QCOMPARE(QColor(page.pixel(corner)), Colours::termColour(1));
+        }
     }
 };
 

@@ -50,6 +50,7 @@ private slots:
                                       "08.- Resultados Búsqueda.",
                                       "09.- Histórico Búsqueda.",
                                       "10.- Teclas Búsquedas Primarias.",
+                                      "11.- Texto.",
                                       "PANTALLA BIBLIA",
                                       "PANTALLA HEBRA",
                                       "PANTALLA MATRIZ",

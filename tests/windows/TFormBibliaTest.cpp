@@ -3,13 +3,16 @@
 #include "engine/ResultTexts.h"
 #include "engine/SearchModel.h"
 #include "tests/support/TestStrands.h"
+#include "texts/TextFiles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 
 using zelvor::SearchModel;
@@ -256,6 +259,43 @@ private slots:
         auto window = open(model);
         QTest::mouseClick(child<QPushButton>(*window, "BSalir"), Qt::LeftButton);
         QVERIFY(!window->isVisible());
+    }
+
+    // On the Hebrew Torah the books are the text's, in a box instead of the five buttons, each verse its readable
+    // text right to left, and the letters of the hits in Hebrew.
+    void onAHebrewTextTheBooksAndVersesAreTheTexts()
+    {
+        zelvor::TextOutcome wlc = zelvor::loadTextFile(std::filesystem::path(ZELVOR_TEXTS_DIR) / "Tora-WLC.ztx");
+        QVERIFY2(wlc.ok(), wlc.message.c_str());
+        SearchModel model;
+        model.loadText(std::make_shared<const zelvor::Text>(std::move(wlc.text)));
+        model.setDirection(zelvor::Direction::Directa);
+        model.setDistanceIndex(zelvor::distanceIndex(60));
+        model.setTypedTerm("TWRH");
+        model.runPrimary(false, nullptr);
+        auto window = open(model);
+        for (const auto* button : window->controls().bookButtons)
+            QVERIFY(!button->isVisible());
+        QComboBox* books = window->textBooks();
+        QVERIFY(books && books->isVisible());
+        QCOMPARE(books->count(), 5);
+        QCOMPARE(books->itemText(4), QString("Deuteronomio"));
+        QPlainTextEdit* verses = window->textVerses();
+        QCOMPARE(verses->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(verses->document()->firstBlock().text(), QString("01-01 - בראשית ברא אלהים את השמים ואת הארץ"));
+        QCOMPARE(verses->document()->blockCount(), 1533);
+        QCOMPARE(child<QLabel>(*window, "PLibroCap")->text(), QString("Génesis   50  Capítulos"));
+
+        books->setCurrentIndex(1);
+        emit books->activated(1);
+        QCOMPARE(child<QLabel>(*window, "LLibro")->text(), QString("Éxodo"));
+        QVERIFY2(verses->document()->firstBlock().text().startsWith("01-01 - ואלה שמות"),
+                 qPrintable(verses->document()->firstBlock().text()));
+        QCOMPARE(child<QLabel>(*window, "PLibroCap")->text(), QString("Éxodo   40  Capítulos"));
+
+        const QString locations = child<QPlainTextEdit>(*window, "MBusca_Libro2")->toPlainText();
+        QVERIFY2(locations.startsWith("Matriz .. 1    Letra .. ת   "), qPrintable(locations.left(80)));
+        QCOMPARE(child<QLabel>(*window, "PBusqueda")->text(), QString("תורה"));
     }
 };
 
