@@ -646,7 +646,7 @@ private slots:
         QVERIFY(stats.errors.isEmpty());
         QCOMPARE(stats.window->controlResult()->values.size(), size_t{17});
         QCOMPARE(stats.c().PControlUsado->text(), QString("letras, R = 17, semilla 7, término abc, d mín. 3"));
-        const zelvor::LedgerEntry& recorded = stats.ledgerEntries().entries.back();
+        const zelvor::LedgerEntry recorded = stats.ledgerEntries().entries.back();
         QCOMPARE(recorded.controlRuns, 17LL);
         QCOMPARE(recorded.minSkip, 3);
         QCOMPARE(stats.c().ESaltoMinimo->value(), 3); // and the term's figures were counted again from 3
