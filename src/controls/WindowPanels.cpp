@@ -1,6 +1,7 @@
 #include "WindowPanels.h"
 
 #include "controls/Colours.h"
+#include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
 #include "controls/SunkenPanel.h"
 
@@ -126,6 +127,23 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
             line->addStretch(1);
     }
     return line;
+}
+
+QString commitTypedNumbers(std::initializer_list<std::pair<QSpinBox*, QString>> boxes, const QLocale& shown)
+{
+    for (const auto& [box, name] : boxes) {
+        bool valid = false;
+        const int typed = box->locale().toInt(box->cleanText(), &valid);
+        if (!valid || typed < box->minimum() || typed > box->maximum()) {
+            box->setFocus();
+            box->selectAll();
+            return QStringLiteral("%1 que ser un número entero de %2 a %3.")
+                .arg(name, LocaleTexts::groupedNumber(box->minimum(), shown),
+                     LocaleTexts::groupedNumber(box->maximum(), shown));
+        }
+        box->setValue(typed);
+    }
+    return {};
 }
 
 } // namespace WindowPanels

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include <initializer_list>
+#include <utility>
 
 // The pieces the windows laid out with Qt layouts are built from, in the program's colours and fonts: section strips,
 // captions, values, notes, buttons, choices, number boxes and tables, each one row high unless told otherwise.
@@ -34,5 +35,11 @@ QSpinBox* number(QWidget* window, const QString& name, int width, int minimum, i
 QTableView* table(QWidget* window, const QString& name);
 // A row of widgets, left to right; a null entry is the stretch that takes the row's spare width.
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets);
+
+// Makes the value typed into each box its value, even when the user went on without Enter or leaving it. Each box
+// comes with the start of its error sentence ("Las repeticiones R tienen"). Returns the error for the first text
+// that is no whole number within its box's range, with that box focused and selected (nothing after it is read), or
+// an empty string when every box took its value.
+QString commitTypedNumbers(std::initializer_list<std::pair<QSpinBox*, QString>> boxes, const QLocale& shown);
 
 } // namespace WindowPanels

@@ -7,6 +7,7 @@
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPanels.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
 #include "engine/Locations.h"
@@ -490,23 +491,13 @@ void TFormEstadistica::BSemillaClick()
 // from its text, and a text out of range stops the run with the box's range.
 bool TFormEstadistica::commitTypedValues()
 {
-    const QLocale locale = shownLocale();
-    const std::pair<QSpinBox*, QString> boxes[] = {{m_c.ESaltoMinimo, QStringLiteral("El salto mínimo d mín. tiene")},
-                                                   {m_c.ERepeticiones, QStringLiteral("Las repeticiones R tienen")}};
-    for (const auto& [box, name] : boxes) {
-        bool valid = false;
-        const int typed = box->locale().toInt(box->cleanText(), &valid);
-        if (!valid || typed < box->minimum() || typed > box->maximum()) {
-            showError(QStringLiteral("%1 que ser un número entero de %2 a %3.")
-                          .arg(name, StatisticTexts::count(box->minimum(), locale),
-                               StatisticTexts::count(box->maximum(), locale)));
-            box->setFocus();
-            box->selectAll();
-            return false;
-        }
-        box->setValue(typed);
-    }
-    return true;
+    const QString error =
+        WindowPanels::commitTypedNumbers({{m_c.ESaltoMinimo, QStringLiteral("El salto mínimo d mín. tiene")},
+                                          {m_c.ERepeticiones, QStringLiteral("Las repeticiones R tienen")}},
+                                         shownLocale());
+    if (!error.isEmpty())
+        showError(error);
+    return error.isEmpty();
 }
 
 std::optional<zelvor::ControlTrial> TFormEstadistica::controlTrial()

@@ -5,6 +5,7 @@
 #include "controls/ControlChart.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/WindowPanels.h"
 #include "controls/WindowPlacement.h"
 #include "files/ExportTable.h"
 #include "files/FileWriter.h"
@@ -235,23 +236,13 @@ void TFormExperimento::BSemillaClick()
 // from its text, and a text out of range stops the run with the box's range.
 bool TFormExperimento::commitTypedValues()
 {
-    const QLocale locale = shownLocale();
-    const std::pair<QSpinBox*, QString> boxes[] = {{m_c.EPermutaciones, QStringLiteral("Las permutaciones R tienen")},
-                                                   {m_c.EHilos, QStringLiteral("Los hilos tienen")}};
-    for (const auto& [box, name] : boxes) {
-        bool valid = false;
-        const int typed = box->locale().toInt(box->cleanText(), &valid);
-        if (!valid || typed < box->minimum() || typed > box->maximum()) {
-            showError(QStringLiteral("%1 que ser un número entero de %2 a %3.")
-                          .arg(name, ExperimentTexts::count(box->minimum(), locale),
-                               ExperimentTexts::count(box->maximum(), locale)));
-            box->setFocus();
-            box->selectAll();
-            return false;
-        }
-        box->setValue(typed);
-    }
-    return true;
+    const QString error =
+        WindowPanels::commitTypedNumbers({{m_c.EPermutaciones, QStringLiteral("Las permutaciones R tienen")},
+                                          {m_c.EHilos, QStringLiteral("Los hilos tienen")}},
+                                         shownLocale());
+    if (!error.isEmpty())
+        showError(error);
+    return error.isEmpty();
 }
 
 std::optional<zelvor::wrr::ExperimentSettings> TFormExperimento::settings()
