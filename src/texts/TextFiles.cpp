@@ -1,6 +1,6 @@
 #include "TextFiles.h"
 
-#include "files/FileWriter.h"
+#include "platform/FileReplace.h"
 #include "files/TextFile.h"
 #include "texts/TextReader.h"
 #include "texts/TextWriter.h"
