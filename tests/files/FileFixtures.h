@@ -4,6 +4,7 @@
 // writer under test, and the tables of objects that stand at a path and of the reasons a save fails, which each
 // system fills with its own cases (TextFilePosixTest.cpp, TextFileWindowsTest.cpp).
 
+#include "engine/Strand.h"
 #include "files/TextFile.h"
 #include "platform/Process.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A program a test starts and waits for (argument vector, no shell), with pipes to its stdin and from its stdout when
+// The POSIX side of ChildProcess.h (posix_spawn), with pipes to its stdin and from its stdout when
 // asked for (closed on exec, so that other children started meanwhile do not keep them open).
 
 #include <fcntl.h>
