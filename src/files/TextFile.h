@@ -29,7 +29,8 @@ bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::
 // saveLines as a yes or no; the Spanish reason goes to `error` when it is given.
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error);
 
-// readFile (platform/FileRead.h) as an optional: nothing when the file cannot be read, with the Spanish reason in `error` when given.
+// readFile (platform/FileRead.h) as an optional: nothing when the file cannot be read, with the Spanish reason in
+// `error` when given.
 std::optional<std::string> readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMatricesFileMaxBytes,
                                      std::string* error = nullptr);
 

@@ -1,8 +1,8 @@
 // Reading and saving files on POSIX systems: modes, the umask, owners, hard and symbolic links, fifos, sockets and
 // devices, a write cut short by the file size limit, and the errno values behind each Spanish reason.
 
-#include "files/TextFile.h"
 #include "engine/Strand.h"
+#include "files/TextFile.h"
 #include "platform/FileError.h"
 #include "tests/files/FileFixtures.h"
 

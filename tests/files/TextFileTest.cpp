@@ -142,13 +142,13 @@ TEST_P(SaveFailureTest, NamesTheRealReason)
     EXPECT_EQ(reason, c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, SaveFailureTest,
-    ::testing::Values(FailureCase{"FolderMissing", [](const TemporaryFolder& f) { return f / "no" / "x.txt"; },
-                                  FileStatus::FolderMissing, "la carpeta no existe"},
-                      FailureCase{"EmptyName", [](const TemporaryFolder&) { return fs::path(); }, FileStatus::Other,
-                                  "no se ha dado nombre de fichero"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reasons, SaveFailureTest,
+                         ::testing::Values(FailureCase{"FolderMissing",
+                                                       [](const TemporaryFolder& f) { return f / "no" / "x.txt"; },
+                                                       FileStatus::FolderMissing, "la carpeta no existe"},
+                                           FailureCase{"EmptyName", [](const TemporaryFolder&) { return fs::path(); },
+                                                       FileStatus::Other, "no se ha dado nombre de fichero"}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- Reading -------------------------------------------------------------------------------------------------
 

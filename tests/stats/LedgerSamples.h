@@ -49,7 +49,8 @@ protected:
         // A parameterised test's name holds a '/', which would leave the folder above it behind.
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        m_folder = std::filesystem::temp_directory_path() / ("zelvor-ledger-" + std::to_string(currentProcessId()) + "-" + name);
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("zelvor-ledger-" + std::to_string(currentProcessId()) + "-" + name);
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }

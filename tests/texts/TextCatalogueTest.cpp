@@ -1,8 +1,8 @@
 // The texts a user can choose: the corpus file's first, then those shipped beside the program, then the user's own;
 // found by name or file name.
 
-#include "platform/Process.h"
 #include "texts/TextCatalogue.h"
+#include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
