@@ -7,6 +7,7 @@ set -euo pipefail
 
 build="$ZELVOR_ROOT/build/windows/cli"
 log "Building the Qt-free programs and their tests for Windows"
+mkdir -p "$build"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake_windows "$ZELVOR_ROOT" "$build" -DCMAKE_BUILD_TYPE=Release -DZELVOR_BUILD_GUI=OFF -DZELVOR_BUILD_TESTS=ON \
@@ -17,3 +18,13 @@ cmake_windows "$ZELVOR_ROOT" "$build" -DCMAKE_BUILD_TYPE=Release -DZELVOR_BUILD_
 bash "$ZELVOR_WINDOWS_SCRIPTS/wine.sh" --start
 timed "Zelvor for Windows (Qt-free)" "${ZELVOR_NICE[@]}" cmake --build "$build" --parallel "$ZELVOR_JOBS"
 log "Built: $(cd "$build" && ls src/cli/*.exe src/texttool/*.exe | tr '\n' ' ')"
+
+# The command-line programs for users: both programs and their Datos/ in one folder, zipped.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+package="$ZELVOR_ROOT/build/windows/zelvor-$version-cli-win64"
+rm -rf "$package" "$package.zip"
+mkdir -p "$package"
+cp "$build/src/cli/zelvor-cli.exe" "$build/src/texttool/zelvor-texto.exe" "$package/"
+cp -r "$build/src/cli/Datos" "$package/"
+(cd "$(dirname "$package")" && cmake -E tar cf "$package.zip" --format=zip "$(basename "$package")")
+log "Wrote $package.zip"
