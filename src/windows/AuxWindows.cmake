@@ -8,6 +8,7 @@ add_library(zelvor_auxwindows STATIC
     ${CMAKE_CURRENT_LIST_DIR}/BibleBooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BibliaControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HebraControls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HebraTextControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAcercaDe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAyuda.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormBiblia.cpp
