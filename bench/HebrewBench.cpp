@@ -29,6 +29,9 @@ constexpr int kDistance = 25000;
 constexpr int kRuns = 100;
 // TWRH (תורה) and YHWH)LHYM (יהוה אלהים), as the strand holds them.
 constexpr const char* kTerms[] = {"TWRH", "YHWH)LHYM"};
+// TWRH stops at the hit list's cap of 5000 long before the end of the strand, in both searches; GZ+S (גזטס), four
+// letters too but with 21 hits, runs both to the end, so its speed-up is the one of a whole 4-letter search.
+constexpr const char* kUncappedShortTerm = "GZ+S";
 
 const Strand& hebrewTorah()
 {
@@ -91,21 +94,28 @@ void controlRuns(benchmark::State& state, ControlKind kind, std::string term)
     state.counters["real_count"] = settings.realValue;
 }
 
+void registerPrimary(const char* term)
+{
+    const std::string suffix = std::string(term) + "/" + std::to_string(kDistance);
+    benchmark::RegisterBenchmark(("hebrew/primary/reference/" + suffix).c_str(), primary, term, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("hebrew/primary/fast/" + suffix).c_str(), primary, term, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 void registerAll()
 {
     for (const char* term : kTerms) {
-        const std::string suffix = std::string(term) + "/" + std::to_string(kDistance);
-        benchmark::RegisterBenchmark(("hebrew/primary/reference/" + suffix).c_str(), primary, term, true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("hebrew/primary/fast/" + suffix).c_str(), primary, term, false)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(("hebrew/count/" + suffix).c_str(), count, term)
+        registerPrimary(term);
+        benchmark::RegisterBenchmark(("hebrew/count/" + std::string(term) + "/" + std::to_string(kDistance)).c_str(),
+                                     count, term)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    registerPrimary(kUncappedShortTerm);
     // TWRH's count is large (about 425,000 on the real text); YRW$LM (ירושלם), six letters, is nearer MOISES on the
     // Spanish text, whose runs the Spanish bar is measured on.
     for (const char* term : {"TWRH", "YRW$LM"}) {
