@@ -29,9 +29,11 @@ constexpr int kDistance = 25000;
 constexpr int kRuns = 100;
 // TWRH (תורה) and YHWH)LHYM (יהוה אלהים), as the strand holds them.
 constexpr const char* kTerms[] = {"TWRH", "YHWH)LHYM"};
-// TWRH stops at the hit list's cap of 5000 long before the end of the strand, in both searches; GZ+S (גזטס), four
-// letters too but with 21 hits, runs both to the end, so its speed-up is the one of a whole 4-letter search.
-constexpr const char* kUncappedShortTerm = "GZ+S";
+// TWRH stops at the hit list's cap of 5000 long before the end of the strand, in both searches. Two 4-letter terms run
+// both searches to the end: YS+G (יסטג, 356 hits), whose first letter is the text's commonest, and GZ+S (גזטס, 21
+// hits), whose first letter is rare; the straightforward loop's time grows with the first letter's count, the fast
+// search's hardly.
+constexpr const char* kUncappedShortTerms[] = {"YS+G", "GZ+S"};
 
 const Strand& hebrewTorah()
 {
@@ -115,7 +117,8 @@ void registerAll()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
-    registerPrimary(kUncappedShortTerm);
+    for (const char* term : kUncappedShortTerms)
+        registerPrimary(term);
     // TWRH's count is large (about 425,000 on the real text); YRW$LM (ירושלם), six letters, is nearer MOISES on the
     // Spanish text, whose runs the Spanish bar is measured on.
     for (const char* term : {"TWRH", "YRW$LM"}) {
