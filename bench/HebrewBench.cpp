@@ -29,6 +29,11 @@ constexpr int kDistance = 25000;
 constexpr int kRuns = 100;
 // TWRH (תורה) and YHWH)LHYM (יהוה אלהים), as the strand holds them.
 constexpr const char* kTerms[] = {"TWRH", "YHWH)LHYM"};
+// TWRH stops at the hit list's cap of 5000 long before the end of the strand, in both searches. Two 4-letter terms run
+// both searches to the end: YS+G (יסטג, 356 hits), whose first letter is the text's commonest, and GZ+S (גזטס, 21
+// hits), whose first letter is rare; the straightforward loop's time grows with the first letter's count, the fast
+// search's hardly.
+constexpr const char* kUncappedShortTerms[] = {"YS+G", "GZ+S"};
 
 const Strand& hebrewTorah()
 {
@@ -91,21 +96,29 @@ void controlRuns(benchmark::State& state, ControlKind kind, std::string term)
     state.counters["real_count"] = settings.realValue;
 }
 
+void registerPrimary(const char* term)
+{
+    const std::string suffix = std::string(term) + "/" + std::to_string(kDistance);
+    benchmark::RegisterBenchmark(("hebrew/primary/reference/" + suffix).c_str(), primary, term, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark(("hebrew/primary/fast/" + suffix).c_str(), primary, term, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 void registerAll()
 {
     for (const char* term : kTerms) {
-        const std::string suffix = std::string(term) + "/" + std::to_string(kDistance);
-        benchmark::RegisterBenchmark(("hebrew/primary/reference/" + suffix).c_str(), primary, term, true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("hebrew/primary/fast/" + suffix).c_str(), primary, term, false)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(("hebrew/count/" + suffix).c_str(), count, term)
+        registerPrimary(term);
+        benchmark::RegisterBenchmark(("hebrew/count/" + std::string(term) + "/" + std::to_string(kDistance)).c_str(),
+                                     count, term)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    for (const char* term : kUncappedShortTerms)
+        registerPrimary(term);
     // TWRH's count is large (about 425,000 on the real text); YRW$LM (ירושלם), six letters, is nearer MOISES on the
     // Spanish text, whose runs the Spanish bar is measured on.
     for (const char* term : {"TWRH", "YRW$LM"}) {

@@ -48,7 +48,8 @@ if(ZELVOR_BUILD_GUI)
 endif()
 
 if(UNIX)
-    install(FILES "${PROJECT_BINARY_DIR}/man/zelvor-cli.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES "${PROJECT_BINARY_DIR}/man/zelvor-cli.1.gz" "${PROJECT_BINARY_DIR}/man/zelvor-texto.1.gz"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     if(ZELVOR_BUILD_GUI)
         install(FILES "${PROJECT_BINARY_DIR}/man/zelvor.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endif()

@@ -13,7 +13,7 @@ if [ $# -eq 0 ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
           -DZELVOR_BUILD_TESTS=OFF -DZELVOR_BUILD_BENCHMARKS=OFF
 fi
-cmake --build "$build" --target zelvor zelvor-cli
+cmake --build "$build" --target zelvor zelvor-cli zelvor-texto
 rm -f "$build"/zelvor_*.deb
 (cd "$build" && cpack -G DEB)
 package=$(echo "$build"/zelvor_*.deb)

@@ -1,6 +1,7 @@
 #include "StrandCount.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
 namespace zelvor {
@@ -29,13 +30,27 @@ int uncountedCharacters(std::string_view strand)
         strand.begin(), strand.end(), [](char c) { return kIndexOf[static_cast<unsigned char>(c)] == kNotCounted; }));
 }
 
-StrandCount::StrandCount(std::string_view strand) : m_strand(strand), m_end(static_cast<int>(strand.size())) {}
+StrandCount::StrandCount(std::string_view strand)
+    : m_strand(strand), m_indexOf(kIndexOf), m_counts(kCharacters, 0), m_end(static_cast<int>(strand.size()))
+{}
+
+StrandCount::StrandCount(std::string_view strand, std::string_view counted)
+    : m_strand(strand), m_counts(counted.size(), 0), m_letters(static_cast<int>(counted.size())),
+      m_end(static_cast<int>(strand.size()))
+{
+    m_indexOf.fill(kNotCounted);
+    for (size_t index = 0; index < counted.size(); ++index) {
+        int& slot = m_indexOf[static_cast<unsigned char>(counted[index])];
+        assert(slot == kNotCounted && "a byte counted twice");
+        slot = static_cast<int>(index);
+    }
+}
 
 void StrandCount::countNext(int characters)
 {
     const int last = std::min(m_end, m_position + std::max(characters, 0) - 1);
     for (; m_position <= last; ++m_position) {
-        const int index = kIndexOf[static_cast<unsigned char>(m_strand[static_cast<size_t>(m_position - 1)])];
+        const int index = m_indexOf[static_cast<unsigned char>(m_strand[static_cast<size_t>(m_position - 1)])];
         if (index != kNotCounted)
             ++m_counts[static_cast<size_t>(index)];
     }
@@ -49,12 +64,12 @@ void StrandCount::stop()
 
 int StrandCount::letters() const
 {
-    return std::accumulate(m_counts.begin(), m_counts.begin() + kLetters, 0);
+    return std::accumulate(m_counts.begin(), m_counts.begin() + m_letters, 0);
 }
 
 int StrandCount::digits() const
 {
-    return std::accumulate(m_counts.begin() + kLetters, m_counts.end(), 0);
+    return std::accumulate(m_counts.begin() + m_letters, m_counts.end(), 0);
 }
 
 } // namespace zelvor

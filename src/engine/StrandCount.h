@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvor {
 
 // The character count of the strand verification, done a piece at a time so that the window can show the counts
-// growing and stop between two pieces. The strand is read, never copied: it must outlive the count.
+// growing and stop between two pieces. The strand is read, never copied: it must outlive the count. What is counted
+// is the corpus file's 37 characters (kCounted), or the letters of a text's alphabet.
 class StrandCount
 {
 public:
@@ -17,8 +20,11 @@ public:
     static constexpr std::string_view kCounted = "abcdefghijklmn\xF1opqrstuvwxyz0123456789";
     static_assert(kCounted.size() == kCharacters);
 
-    // Ready to count all of `strand` from its first character, every counter at 0.
+    // Ready to count all of `strand` from its first character, every counter at 0: the 37 characters of kCounted.
     explicit StrandCount(std::string_view strand = {});
+    // The same, counting the bytes of `counted` instead, each its own counter in that order and every one a letter
+    // (a text's alphabet: its letters' strand bytes). Precondition: the bytes of `counted` are distinct.
+    StrandCount(std::string_view strand, std::string_view counted);
 
     // Counts the next `characters` positions, or what is left of the strand.
     void countNext(int characters);
@@ -31,7 +37,10 @@ public:
     // The last position to count, the strand's length.
     int end() const { return m_end; }
 
-    // The counter of the counted character at `index` (0..36, in the order of kCounted).
+    // How many counters: 37, or the bytes of the counted letters.
+    int counters() const { return static_cast<int>(m_counts.size()); }
+    // The counter of the counted character at `index` (0..counters() - 1, in the order of kCounted or of the
+    // counted letters).
     int count(int index) const { return m_counts[static_cast<size_t>(index)]; }
     int letters() const;
     int digits() const;
@@ -39,7 +48,11 @@ public:
 
 private:
     std::string_view m_strand;
-    std::array<int, kCharacters> m_counts{};
+    // The counter of each byte value, or -1 for a byte not counted.
+    std::array<int, 256> m_indexOf{};
+    std::vector<int> m_counts;
+    // The first m_letters counters are letters, the rest digits.
+    int m_letters = kLetters;
     int m_position = 1;
     int m_end = 0;
 };

@@ -96,11 +96,15 @@ void WindowCommands::openStatistics()
     TFormEstadistica statistics(m_model, m_ledger, m_programFolder, m_window);
     statistics.openMatrix = [this, &statistics](int start) { showMatrixWindow(start, &statistics); };
     statistics.openGuide = [this, &statistics] { showGuide(TFormAyuda::statisticsChapter(), &statistics); };
-    // The experiment reads the text through its alphabet; a strand of another kind has none to offer.
-    if (std::optional<zelvor::Text> text = searchedText(m_model)) {
-        auto shared = std::make_shared<const zelvor::Text>(std::move(*text));
-        statistics.openExperiment = [this, &statistics, shared] { openExperiment(*shared, &statistics); };
+    // The experiment reads the text through its alphabet: a chosen text is its own, the corpus file's letters are
+    // read as the Spanish one; a strand of another kind has none to offer.
+    std::shared_ptr<const zelvor::Text> shared = m_model.strand().sourceText();
+    if (!shared) {
+        if (std::optional<zelvor::Text> text = searchedText(m_model))
+            shared = std::make_shared<const zelvor::Text>(std::move(*text));
     }
+    if (shared)
+        statistics.openExperiment = [this, &statistics, shared] { openExperiment(*shared, &statistics); };
     showModal(statistics);
     afterWindow();
 }

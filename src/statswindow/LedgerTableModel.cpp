@@ -1,6 +1,5 @@
 #include "LedgerTableModel.h"
 
-#include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "statswindow/StatisticTexts.h"
 #include "trials/TrialEntries.h"
@@ -22,22 +21,18 @@ QString timeText(const std::string& time)
                          : QString::fromStdString(time);
 }
 
-QString controlText(const zelvor::LedgerEntry& entry)
-{
-    if (!entry.control)
-        return entry.hits ? QStringLiteral("H = %1").arg(*entry.hits) : QString();
-    QString text =
-        QStringLiteral("%1, R = %2").arg(QString::fromStdString(*entry.control)).arg(entry.controlRuns.value_or(0));
-    if (entry.seed)
-        text += QStringLiteral(", semilla %1").arg(*entry.seed);
-    return text;
-}
-
 } // namespace
 
 LedgerTableModel::LedgerTableModel(QObject* parent)
     : QAbstractTableModel(parent), m_locale(LocaleTexts::displayLocale())
 {}
+
+void LedgerTableModel::setAlphabet(const zelvor::Alphabet* alphabet)
+{
+    beginResetModel();
+    m_alphabet = alphabet;
+    endResetModel();
+}
 
 void LedgerTableModel::setFamily(std::vector<zelvor::LedgerEntry> entries, zelvor::TrialFamily family)
 {
@@ -116,15 +111,13 @@ QVariant LedgerTableModel::display(int row, int column) const
     case Kind:
         return StatisticTexts::kindText(entry.kind);
     case Terms:
-        return Cp1252Text::toQt(entry.terms).join(QStringLiteral(" · "));
+        return StatisticTexts::termTexts(entry, m_alphabet).join(QStringLiteral(" · "));
     case Statistic:
         return StatisticTexts::statisticText(entry);
     case Value:
-        return zelvor::entryStatistic(entry) == zelvor::TrialStatistic::Count && std::isfinite(entry.value)
-                   ? StatisticTexts::count(std::llround(entry.value), m_locale)
-                   : StatisticTexts::decimal(entry.value, 2, m_locale);
+        return StatisticTexts::valueText(entry, m_locale);
     case Control:
-        return controlText(entry);
+        return StatisticTexts::controlText(entry);
     default:
         return StatisticTexts::probability(adjusted(row, column), m_locale);
     }

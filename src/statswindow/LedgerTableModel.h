@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace zelvor {
+class Alphabet;
+}
+
 // The trials of one family as rows of the statistics window's ledger table, each with its p and its adjusted
 // values: Holm and Benjamini–Hochberg, Bonferroni and Benjamini–Yekutieli. Columns sort by number (SortRole).
 class LedgerTableModel : public QAbstractTableModel
@@ -34,6 +38,9 @@ public:
 
     explicit LedgerTableModel(QObject* parent = nullptr);
 
+    // The alphabet the terms are read in (a text's), or null for the corpus file's Windows-1252. It must outlive
+    // the model.
+    void setAlphabet(const zelvor::Alphabet* alphabet);
     // The family's members of `entries`.
     void setFamily(std::vector<zelvor::LedgerEntry> entries, zelvor::TrialFamily family);
     const zelvor::TrialFamily& family() const { return m_family; }
@@ -52,4 +59,5 @@ private:
     std::vector<zelvor::LedgerEntry> m_entries;
     zelvor::TrialFamily m_family;
     QLocale m_locale;
+    const zelvor::Alphabet* m_alphabet = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "StatisticTexts.h"
 
 #include "controls/LocaleTexts.h"
+#include "controls/TermGlyphs.h"
 #include "trials/TrialEntries.h"
 
 #include <QFile>
@@ -64,9 +65,25 @@ QString kindText(zelvor::TrialKind kind)
     return {};
 }
 
+namespace {
+
+// The statistics of the word-pair experiment's entries.
+constexpr const char* kPairStatistic = "c";
+constexpr const char* kListStatistic = "P_min";
+
+bool isExperimentStatistic(const zelvor::LedgerEntry& entry)
+{
+    return entry.kind == zelvor::TrialKind::Experimento &&
+           (entry.statistic == kPairStatistic || entry.statistic == kListStatistic);
+}
+
+} // namespace
+
 QString statisticText(const zelvor::LedgerEntry& entry)
 {
     const std::optional<zelvor::TrialStatistic> statistic = zelvor::entryStatistic(entry);
+    if (isExperimentStatistic(entry))
+        return entry.statistic == kPairStatistic ? QStringLiteral("c del par") : QStringLiteral("P mín. (P1..P4)");
     if (!statistic)
         return QString::fromStdString(entry.statistic);
     switch (*statistic) {
@@ -78,6 +95,46 @@ QString statisticText(const zelvor::LedgerEntry& entry)
         return QStringLiteral("Mejor de H");
     }
     return {};
+}
+
+QString valueText(const zelvor::LedgerEntry& entry, const QLocale& locale)
+{
+    if (isExperimentStatistic(entry))
+        return probability(entry.value, locale);
+    if (zelvor::entryStatistic(entry) == zelvor::TrialStatistic::Count && std::isfinite(entry.value))
+        return count(std::llround(entry.value), locale);
+    return decimal(entry.value, 2, locale);
+}
+
+QString controlText(const zelvor::LedgerEntry& entry)
+{
+    if (entry.kind == zelvor::TrialKind::Experimento) {
+        QStringList parts;
+        if (entry.permutations)
+            parts << QStringLiteral("%1 permutaciones").arg(*entry.permutations);
+        if (entry.seed)
+            parts << QStringLiteral("semilla %1").arg(*entry.seed);
+        if (entry.dFormula)
+            parts << QStringLiteral("D(w) %1").arg(QString::fromStdString(*entry.dFormula));
+        return parts.join(QStringLiteral(", "));
+    }
+    if (!entry.control)
+        return entry.hits ? QStringLiteral("H = %1").arg(*entry.hits) : QString();
+    QString text =
+        QStringLiteral("%1, R = %2").arg(QString::fromStdString(*entry.control)).arg(entry.controlRuns.value_or(0));
+    if (entry.seed)
+        text += QStringLiteral(", semilla %1").arg(*entry.seed);
+    return text;
+}
+
+QStringList termTexts(const zelvor::LedgerEntry& entry, const zelvor::Alphabet* alphabet)
+{
+    QStringList terms;
+    for (const std::string& term : entry.terms) {
+        terms << (entry.kind == zelvor::TrialKind::Experimento ? TermGlyphs::ofKeys(term, alphabet)
+                                                               : TermGlyphs::ofBytes(term, alphabet));
+    }
+    return terms;
 }
 
 QString pathText(const std::filesystem::path& file)

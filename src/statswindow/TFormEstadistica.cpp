@@ -7,6 +7,7 @@
 #include "controls/Cp1252Text.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
+#include "controls/TermGlyphs.h"
 #include "controls/WindowPanels.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Formats.h"
@@ -92,6 +93,11 @@ TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger
     m_sortedMatrices = sorted(m_matrices, m_c.TMatrices, MatrixTableModel::SortRole);
     m_sortedLedger = sorted(m_ledgerRows, m_c.TRegistro, LedgerTableModel::SortRole);
     m_c.TRegistro->sortByColumn(LedgerTableModel::Time, Qt::AscendingOrder);
+    // On a text with an alphabet of its own its terms are shown in its letters, in a font that has them.
+    const zelvor::Alphabet* alphabet = m_snapshot->strand->alphabet();
+    m_ledgerRows->setAlphabet(alphabet);
+    for (QWidget* shown : std::initializer_list<QWidget*>{m_c.ETermino, m_c.TRegistro, m_c.PControlUsado})
+        TermGlyphs::applyFont(shown, alphabet);
 
     showError = [this](const QString& text) {
         QMessageBox box(QMessageBox::Critical, Captions::kError, text, QMessageBox::Ok, this);
@@ -121,7 +127,7 @@ TFormEstadistica::TFormEstadistica(const zelvor::SearchModel& model, TrialLedger
     connect(&m_ledger, &TrialLedger::recorded, this, [this] { m_ledger.load(m_snapshot->strandDigest); });
     connect(&m_ledger, &TrialLedger::problem, this, &TFormEstadistica::showLedgerProblem);
 
-    m_termLegend = Cp1252Text::toQt(zelvor::slotLegend(model.slot(1), 1));
+    m_termLegend = TermGlyphs::lineWithTerm(zelvor::slotLegend(model.slot(1), 1), model.slot(1).term, alphabet);
     showTerm();
     fillMatrixRows();
     selectMeasures();
@@ -203,7 +209,7 @@ void TFormEstadistica::showTerm()
 {
     const zelvor::RunSnapshot& run = *m_snapshot;
     m_c.ETermino->setText(m_termLegend);
-    m_c.ETermino->setToolTip(Cp1252Text::toQt(run.primaryForm));
+    m_c.ETermino->setToolTip(TermGlyphs::ofBytes(run.primaryForm, run.strand->alphabet()));
     // Skips run to D*; d_min 2 leaves out the open text unless the strand is too short for any other skip.
     const long long largest = zelvor::largestSkip(
         run.strand->length(), static_cast<int>(std::max<size_t>(run.primaryForm.size(), 2)), run.maxDistance);
@@ -636,12 +642,13 @@ void TFormEstadistica::showControlResult()
                                .arg(result.values.size())
                                .arg(real));
     const zelvor::LedgerEntry& entry = *outcome.result.entry;
-    QString used = QStringLiteral("%1, R = %2, semilla %3, %4 %5")
-                       .arg(QString::fromLatin1(zelvor::controlName(trial.control)))
-                       .arg(trial.runs)
-                       .arg(trial.seed)
-                       .arg(entry.terms.size() > 1 ? QStringLiteral("términos") : QStringLiteral("término"),
-                            Cp1252Text::toQt(entry.terms).join(QStringLiteral(", ")));
+    QString used =
+        QStringLiteral("%1, R = %2, semilla %3, %4 %5")
+            .arg(QString::fromLatin1(zelvor::controlName(trial.control)))
+            .arg(trial.runs)
+            .arg(trial.seed)
+            .arg(entry.terms.size() > 1 ? QStringLiteral("términos") : QStringLiteral("término"),
+                 StatisticTexts::termTexts(entry, m_snapshot->strand->alphabet()).join(QStringLiteral(", ")));
     used += count ? QStringLiteral(", d mín. %1").arg(trial.minSkip)
                   : QStringLiteral(", matriz Mtz..%1").arg(entry.matrix.value_or(0));
     m_c.PControlUsado->setText(used);

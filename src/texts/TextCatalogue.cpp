@@ -17,8 +17,18 @@ namespace {
 // A header holds the alphabet and the books: a whole Bible's stays well under this.
 constexpr std::size_t kHeaderMaxBytes = 1 << 20;
 
-// The name in a text file's header, or why the file is no text file.
-std::optional<std::string> headerName(const fs::path& file, std::string& problem)
+// What the catalogue reads of a text file's header.
+struct Header
+{
+    std::string name;
+    std::string language;
+};
+
+// The Torah's own language, whose texts come first in each group.
+constexpr std::string_view kOriginalLanguage = "he";
+
+// The name and language in a text file's header, or why the file is no text file.
+std::optional<Header> readHeader(const fs::path& file, std::string& problem)
 {
     std::ifstream in(file, std::ios::binary);
     std::string header;
@@ -32,7 +42,9 @@ std::optional<std::string> headerName(const fs::path& file, std::string& problem
         problem = "no es un fichero de texto de Zelvor";
         return std::nullopt;
     }
-    return parsed["nombre"].get<std::string>();
+    const auto language = parsed.find("idioma");
+    return Header{parsed["nombre"].get<std::string>(),
+                  language != parsed.end() && language->is_string() ? language->get<std::string>() : ""};
 }
 
 std::vector<fs::path> textFiles(const fs::path& folder)
@@ -49,15 +61,21 @@ std::vector<fs::path> textFiles(const fs::path& folder)
     return files;
 }
 
+// The folder's texts by file name, those in Hebrew first: the Hebrew Torah right after the corpus file's.
 void addFolder(TextCatalogue& catalogue, const fs::path& folder, bool userTexts)
 {
+    std::vector<TextChoice> original;
+    std::vector<TextChoice> others;
     for (const fs::path& file : textFiles(folder)) {
         std::string problem;
-        if (std::optional<std::string> name = headerName(file, problem))
-            catalogue.texts.push_back({std::move(*name), file, userTexts});
+        if (std::optional<Header> header = readHeader(file, problem))
+            (header->language == kOriginalLanguage ? original : others)
+                .push_back({std::move(header->name), file, userTexts});
         else
             catalogue.skipped.emplace_back(file, problem);
     }
+    catalogue.texts.insert(catalogue.texts.end(), original.begin(), original.end());
+    catalogue.texts.insert(catalogue.texts.end(), others.begin(), others.end());
 }
 
 // ASCII letters in lower case: names are compared so.

@@ -24,7 +24,8 @@ struct TextChoice
 
 struct TextCatalogue
 {
-    // The corpus file's text first, then the shipped texts, then the user's, each group by file name.
+    // The corpus file's text first, then the shipped texts, then the user's; in each group the texts in Hebrew (the
+    // Torah's own language) first, then the others, each by file name.
     std::vector<TextChoice> texts;
     // Files of the folders that are no text files of this program, with why (Spanish), left out of `texts`.
     std::vector<std::pair<std::filesystem::path, std::string>> skipped;

@@ -4,6 +4,7 @@
 #include "texts/Alphabets.h"
 #include "texts/BookNames.h"
 #include "texts/Utf8.h"
+#include "texttool/Usage.h"
 
 #include <algorithm>
 
@@ -175,27 +176,7 @@ ParseResult parseToolArguments(const std::vector<std::string>& arguments)
 
 const char* toolUsageText()
 {
-    return R"(Uso: zelvor-texto importar --formato osis|mc|sword|simple --nombre NOMBRE [opciones] --salida FICHERO ENTRADA...
-       zelvor-texto info FICHERO
-  importar              construye un fichero de texto de Zelvor (.ztx) a partir de ENTRADA:
-    --formato osis      OSIS XML, uno o más ficheros (Open Scriptures Hebrew Bible): palabras <w>, sin puntos
-                        ni acentos; formas escritas (ketiv), o leídas (qere) con --qere
-    --formato mc        la transliteración Michigan-Claremont, un fichero por libro (cinco ficheros son por
-                        omisión Gen,Exod,Lev,Num,Deut); capítulo y versículo con las cifras al revés
-    --formato sword     un módulo SWORD por su nombre (p. ej. engKJV2006eb), leído con diatheke
-    --formato simple    texto UTF-8, un versículo por línea: «LIBRO CAPÍTULO:VERSÍCULO TEXTO»
-    --nombre NOMBRE     el nombre con el que se elige el texto
-    --libros ID,ID,...  los libros (ids OSIS: Gen, Exod, ... Rev) en su orden; en mc, el de cada fichero
-    --qere              (osis) las formas leídas en lugar de las escritas
-    --idioma he|en|es   el idioma y su alfabeto (simple lo necesita; sword lo toma del nombre del módulo;
-                        osis, del fichero)
-    --fuente TEXTO      de dónde viene el texto (edición, versión)
-    --licencia TEXTO    sus condiciones de uso
-    --atribucion TEXTO  la frase que la fuente pide mostrar con él
-    --salida FICHERO    el fichero que se escribe (entero o nada)
-  info FICHERO          comprueba un fichero de texto e imprime un objeto JSON: nombre, idioma, direccion,
-                        alfabeto, letras, sha256 y libros (id, nombre, letras, versiculos)
-)";
+    return kZelvorTextoUsage;
 }
 
 } // namespace zelvor::texttool

@@ -48,6 +48,7 @@ struct ParseResult
 // the known languages (he with mc). info takes exactly one file.
 ParseResult parseToolArguments(const std::vector<std::string>& arguments);
 
+// What --ayuda prints, made with the manual page from zelvor-texto.usage.
 const char* toolUsageText();
 
 } // namespace zelvor::texttool

@@ -8,10 +8,12 @@ add_library(zelvor_auxwindows STATIC
     ${CMAKE_CURRENT_LIST_DIR}/BibleBooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BibliaControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HebraControls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HebraTextControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAcercaDe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormAyuda.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormBiblia.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormHebra.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TFormTextos.cpp
     ${ZELVOR_AUXWINDOWS_RESOURCES}/libros.qrc
     ${ZELVOR_AUXWINDOWS_RESOURCES}/ayuda.qrc
     ${ZELVOR_AUXWINDOWS_RESOURCES}/acercade.qrc

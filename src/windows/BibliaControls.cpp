@@ -110,7 +110,9 @@ void buildLocationList(QWidget* window, BibliaControls& c)
 
 void buildBookTexts(QWidget* window, BibliaControls& c)
 {
-    caption(window, {14, 113, 470, 18}, " Capítulo  -  Versículo           Texto", ProgramFonts::msSansSerif(11, true));
+    c.LCabecera = caption(window, {14, 113, 470, 18}, " Capítulo  -  Versículo           Texto",
+                          ProgramFonts::msSansSerif(11, true));
+    c.LCabecera->setObjectName("LCabecera");
     c.PLibroCap = panel(window, "PLibroCap", {494, 112, 220, 19}, Colours::kCream, Qt::black);
     c.PLibroCap->setFont(ProgramFonts::msSansSerif(11, true));
     const auto& books = BibleBooks::books();

@@ -15,6 +15,8 @@ struct BibliaControls
     QLabel* PMatriz = nullptr;
     QLabel* LLibro = nullptr;
     QLabel* PLibroCap = nullptr;
+    // The heading of the verses: chapter and verse, then the text, over their columns.
+    QLabel* LCabecera = nullptr;
     QPlainTextEdit* MBusca_Libro2 = nullptr;
     // MGenesis .. MDeuteronomio and BGenesis .. BDeuteronomio, in the order of BibleBooks::books().
     std::array<QPlainTextEdit*, BibleBooks::kBookCount> texts{};

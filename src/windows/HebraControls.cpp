@@ -5,6 +5,7 @@
 #include "controls/SunkenPanel.h"
 #include "engine/StrandCount.h"
 #include "windows/BibleBooks.h"
+#include "windows/HebraTextControls.h"
 
 #include <QPalette>
 
@@ -26,19 +27,6 @@ struct CounterColumn
 };
 constexpr std::array<CounterColumn, 4> kColumns = {
     {{0, 9, 34, 66}, {9, 9, 130, 162}, {18, 9, 226, 258}, {27, 10, 373, 405}}};
-
-QLineEdit* valueBox(QWidget* parent, const QString& name, QRect geometry, const QColor& digits)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setTextMargins(0, 0, 2, 0);
-    edit->setFocusPolicy(Qt::NoFocus);
-    setPanelColours(edit, Qt::black, digits);
-    return edit;
-}
 
 QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
 {
@@ -70,20 +58,26 @@ void buildCounters(QWidget* window, HebraControls& c)
             const int y = kFirstRow + row * kRowStep;
             sunkenPanel(window, QLatin1Char('L') + valueName(counted).mid(1),
                         {column.labelX, y, kLabelWidth, kBoxHeight}, caption(counted), Colours::kCream, Qt::black);
-            c.values[static_cast<size_t>(index)] =
-                valueBox(window, valueName(counted), {column.valueX, y, kValueWidth, kBoxHeight}, Qt::white);
+            c.values.push_back(
+                hebraValueBox(window, valueName(counted), {column.valueX, y, kValueWidth, kBoxHeight}, Qt::white));
         }
     }
 }
 
-void buildTotals(QWidget* window, HebraControls& c)
+// The second total is the digits on the corpus file, the verses on a text (which holds no digits).
+void buildTotals(QWidget* window, HebraControls& c, bool text)
 {
     sunkenPanel(window, "LTotalLetras", {34, 268, 90, 20}, "Total Letras", Colours::kCream, Qt::black);
-    c.ETotalLetras = valueBox(window, "ETotalLetras", {128, 268, 84, 20}, Colours::kAqua);
-    sunkenPanel(window, "LTotalNumeros", {226, 268, 90, 20}, "Total Números", Colours::kCream, Qt::black);
-    c.ETotalNumeros = valueBox(window, "ETotalNumeros", {320, 268, 84, 20}, Colours::kAqua);
+    c.ETotalLetras = hebraValueBox(window, "ETotalLetras", {128, 268, 84, 20}, Colours::kAqua);
+    if (text) {
+        sunkenPanel(window, "LTotalVersiculos", {226, 268, 90, 20}, "Versículos", Colours::kCream, Qt::black);
+        c.ETotalVersiculos = hebraValueBox(window, "ETotalVersiculos", {320, 268, 84, 20}, Colours::kAqua);
+    } else {
+        sunkenPanel(window, "LTotalNumeros", {226, 268, 90, 20}, "Total Números", Colours::kCream, Qt::black);
+        c.ETotalNumeros = hebraValueBox(window, "ETotalNumeros", {320, 268, 84, 20}, Colours::kAqua);
+    }
     sunkenPanel(window, "LTotalHebra", {34, 298, 90, 28}, "Total Hebra", Colours::kCream, Qt::black);
-    c.ETotalHebra = valueBox(window, "ETotalHebra", {128, 298, 130, 28}, Colours::kLime);
+    c.ETotalHebra = hebraValueBox(window, "ETotalHebra", {128, 298, 130, 28}, Colours::kLime);
     c.ETotalHebra->setFont(ProgramFonts::msSansSerif(18, true));
 }
 
@@ -93,8 +87,8 @@ void buildBooks(QWidget* window, HebraControls& c)
         const int y = kFirstRow + book * 2 * kRowStep;
         sunkenPanel(window, QStringLiteral("LLibro%1").arg(book + 1), {464, y, 96, kBoxHeight},
                     QString::fromUtf8(BibleBooks::books()[static_cast<size_t>(book)].name), Colours::kCream, Qt::black);
-        c.books[static_cast<size_t>(book)] =
-            valueBox(window, QStringLiteral("ELibro%1").arg(book + 1), {496, y + kRowStep, 64, kBoxHeight}, Qt::white);
+        c.books.push_back(hebraValueBox(window, QStringLiteral("ELibro%1").arg(book + 1),
+                                        {496, y + kRowStep, 64, kBoxHeight}, Qt::white));
     }
 }
 
@@ -124,7 +118,7 @@ void buildButtons(QWidget* window, HebraControls& c)
 
 } // namespace
 
-HebraControls buildHebraControls(QWidget* window)
+HebraControls buildHebraControls(QWidget* window, const zelvor::Text* text)
 {
     HebraControls c;
     auto* heading = sunkenPanel(window, "PCabecera", {10, 14, 570, 26},
@@ -132,12 +126,33 @@ HebraControls buildHebraControls(QWidget* window)
                                 "Biblia.Toh --  ",
                                 Colours::kDarkBlue, Qt::white);
     heading->setFont(ProgramFonts::msSansSerif(11, true));
-    buildCounters(window, c);
-    buildTotals(window, c);
-    buildBooks(window, c);
+    if (text) {
+        heading->setText(textHeading(*text, heading));
+        buildTextCounters(window, *text, c);
+    } else {
+        buildCounters(window, c);
+    }
+    buildTotals(window, c, text != nullptr);
+    if (text)
+        buildTextBooks(window, *text, c);
+    else
+        buildBooks(window, c);
     buildProgress(window, c);
     buildButtons(window, c);
     return c;
+}
+
+QLineEdit* hebraValueBox(QWidget* parent, const QString& name, QRect geometry, const QColor& digits)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setTextMargins(0, 0, 2, 0);
+    edit->setFocusPolicy(Qt::NoFocus);
+    setPanelColours(edit, Qt::black, digits);
+    return edit;
 }
 
 void setValueColour(QLineEdit* box, const QColor& colour)

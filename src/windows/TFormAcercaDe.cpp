@@ -6,6 +6,7 @@
 #include "controls/WindowPlacement.h"
 #include "controls/gif/TGIFImage.h"
 #include "windows/AboutPictures.h"
+#include "windows/TFormTextos.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -58,7 +59,16 @@ TFormAcercaDe::TFormAcercaDe(const QString& programFolder, QWidget* parent) : QD
     salir->setGeometry(96, 140, 88, 28);
     salir->setCursor(Qt::PointingHandCursor);
     connect(salir, &QPushButton::clicked, this, &TFormAcercaDe::BSalirClick);
+    // Beside "Salir", in the room the box leaves at its right.
+    auto* textos = new QPushButton("&Textos ...", this);
+    textos->setObjectName("BTextos");
+    textos->setGeometry(192, 140, 80, 28);
+    textos->setCursor(Qt::PointingHandCursor);
+    textos->setAutoDefault(false);
+    textos->setToolTip("Los textos que acompañan al programa, sus licencias y atribuciones");
+    connect(textos, &QPushButton::clicked, this, &TFormAcercaDe::BTextosClick);
     openAddress = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    showModal = [](QDialog& dialog) { dialog.exec(); };
     centreOnScreen(this);
 }
 
@@ -128,6 +138,12 @@ bool TFormAcercaDe::eventFilter(QObject* watched, QEvent* event)
 void TFormAcercaDe::InternetClick()
 {
     openAddress(QUrl(kMakerAddress));
+}
+
+void TFormAcercaDe::BTextosClick()
+{
+    TFormTextos texts(this);
+    showModal(texts);
 }
 
 void TFormAcercaDe::BSalirClick()

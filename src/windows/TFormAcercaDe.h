@@ -11,7 +11,8 @@ class TGIFImage;
 class THilightLabel;
 
 // The about box: the product, its version and date, the logo (animated when the program's folder carries
-// ApliGraf/Logo.gif, still otherwise) and a link to the maker's web site.
+// ApliGraf/Logo.gif, still otherwise), a link to the maker's web site and "Textos ...", which opens the window of
+// the shipped texts with their licences and attributions (TFormTextos).
 class TFormAcercaDe : public QDialog
 {
     Q_OBJECT
@@ -28,8 +29,12 @@ public:
 
     // Hands the maker's address to the desktop; the tests replace it so that no browser starts.
     std::function<void(const QUrl&)> openAddress;
+    // Shows a window of the box's own (the texts' window) modally; the tests replace it so that nothing blocks.
+    std::function<void(QDialog&)> showModal;
 
 public slots:
+    void BTextosClick();
+
     void BSalirClick();
 
 protected:

@@ -133,10 +133,23 @@ void TFormBiblia::buildTextBrowser(const zelvor::Text& text)
         option.setTextDirection(Qt::RightToLeft);
         option.setAlignment(Qt::AlignRight);
         m_textVerses->document()->setDefaultTextOption(option);
+        mirrorHeading();
     }
     connect(m_textBooks, &QComboBox::activated, this, &TFormBiblia::showTextBook);
     m_textBooks->show();
     m_textVerses->show();
+}
+
+// Over verses read right to left, whose chapter and verse stand at the right end of each line: the heading at the
+// right, chapter and verse last, and the book's chapters panel at the left.
+void TFormBiblia::mirrorHeading()
+{
+    QLabel* heading = m_c.LCabecera;
+    const int right = m_textVerses->geometry().right();
+    heading->setText(QStringLiteral("Texto           Capítulo  -  Versículo "));
+    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->move(right - heading->width() + 1, heading->y());
+    m_c.PLibroCap->move(m_textVerses->x(), m_c.PLibroCap->y());
 }
 
 // "01-01 - " and the verse as a person reads it, one verse a line.

@@ -47,6 +47,7 @@ private:
     const zelvor::Text* text() const;
     void buildTextBrowser(const zelvor::Text& text);
     void showTextBook(int book);
+    void mirrorHeading();
 
     const zelvor::SearchModel& m_model;
     BibliaControls m_c;

@@ -6,6 +6,7 @@
 #include "controls/WindowPlacement.h"
 #include "engine/CorpusFigures.h"
 #include "engine/Strand.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 
@@ -41,7 +42,11 @@ TFormHebra::TFormHebra(const zelvor::Strand& strand, QWidget* parent)
     setPalette(silver);
     setAutoFillBackground(true);
 
-    m_c = buildHebraControls(this);
+    if (const zelvor::Text* text = m_strand.source()) {
+        for (const zelvor::Letter& letter : text->alphabet.letters())
+            m_letters += letter.byte;
+    }
+    m_c = buildHebraControls(this, m_strand.source());
     connect(m_c.BVerifica, &QPushButton::clicked, this, &TFormHebra::BVerificaClick);
     connect(m_c.BCancelar, &QPushButton::clicked, this, &TFormHebra::BCancelarClick);
     connect(m_c.BSalir, &QPushButton::clicked, this, &TFormHebra::BSalirClick);
@@ -51,8 +56,19 @@ TFormHebra::TFormHebra(const zelvor::Strand& strand, QWidget* parent)
     centreOnScreen(this);
 }
 
+zelvor::StrandCount TFormHebra::freshCount() const
+{
+    if (m_strand.source())
+        return zelvor::StrandCount(m_strand.text(), m_letters);
+    return zelvor::StrandCount(m_strand.text());
+}
+
 void TFormHebra::showReference()
 {
+    if (const zelvor::Text* text = m_strand.source()) {
+        showTextReference(*text);
+        return;
+    }
     for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index) {
         const int count = referenceCount(zelvor::StrandCount::kCounted[static_cast<size_t>(index)]);
         QLineEdit* box = m_c.values[static_cast<size_t>(index)];
@@ -66,6 +82,22 @@ void TFormHebra::showReference()
         m_c.books[book]->setText(LocaleTexts::groupedNumber(zelvor::kCorpusBookLengths[book]));
 }
 
+// The text's figures from the loaded text: its letters counted, its verses from the index (the books' table has its
+// own figures from the index already).
+void TFormHebra::showTextReference(const zelvor::Text& text)
+{
+    zelvor::StrandCount whole = freshCount();
+    whole.countNext(whole.end());
+    for (int index = 0; index < whole.counters(); ++index) {
+        QLineEdit* box = m_c.values[static_cast<size_t>(index)];
+        box->setText(LocaleTexts::groupedNumber(whole.count(index)));
+        setValueColour(box, whole.count(index) == 0 ? Colours::kRed : Qt::white);
+    }
+    m_c.ETotalLetras->setText(LocaleTexts::groupedNumber(whole.letters()));
+    m_c.ETotalVersiculos->setText(LocaleTexts::groupedNumber(static_cast<long long>(text.verses.size())));
+    m_c.ETotalHebra->setText(LocaleTexts::groupedNumber(m_strand.length()));
+}
+
 void TFormHebra::BVerificaClick()
 {
     if (m_running)
@@ -74,12 +106,14 @@ void TFormHebra::BVerificaClick()
     m_c.BCancelar->setEnabled(true);
     m_c.BVerifica->setEnabled(false);
     m_c.PProceso->setText(" Procesando ...");
-    m_count = zelvor::StrandCount(m_strand.text());
+    m_count = freshCount();
     for (QLineEdit* box : m_c.values)
         setValueColour(box, Qt::white);
     showCounts();
-    for (QLineEdit* total : {m_c.ETotalLetras, m_c.ETotalNumeros, m_c.ETotalHebra})
-        total->setText("0");
+    for (QLineEdit* total : {m_c.ETotalLetras, m_c.ETotalNumeros, m_c.ETotalHebra}) {
+        if (total)
+            total->setText("0");
+    }
     // An empty strand still needs a range the bar can show as 0 %.
     m_c.ProgressBar1->setRange(0, std::max(m_count.end(), 1));
     m_c.ProgressBar1->setValue(0);
@@ -98,7 +132,7 @@ void TFormHebra::countStep()
 
 void TFormHebra::showCounts()
 {
-    for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index)
+    for (int index = 0; index < m_count.counters(); ++index)
         m_c.values[static_cast<size_t>(index)]->setText(LocaleTexts::groupedNumber(m_count.count(index)));
 }
 
@@ -126,13 +160,14 @@ void TFormHebra::done(int result)
 void TFormHebra::showTotals()
 {
     m_c.ETotalLetras->setText(LocaleTexts::groupedNumber(m_count.letters()));
-    m_c.ETotalNumeros->setText(LocaleTexts::groupedNumber(m_count.digits()));
+    if (m_c.ETotalNumeros)
+        m_c.ETotalNumeros->setText(LocaleTexts::groupedNumber(m_count.digits()));
     m_c.ETotalHebra->setText(LocaleTexts::groupedNumber(m_count.total()));
 }
 
 void TFormHebra::markCharactersNotMet()
 {
-    for (int index = 0; index < zelvor::StrandCount::kCharacters; ++index) {
+    for (int index = 0; index < m_count.counters(); ++index) {
         if (m_count.count(index) == 0)
             setValueColour(m_c.values[static_cast<size_t>(index)], Colours::kRed);
     }

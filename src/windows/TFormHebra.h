@@ -6,12 +6,16 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <string>
+
 namespace zelvor {
 class Strand;
 }
 
-// The strand verification window: shows the shipped corpus's figures, and counts the characters of the loaded
-// strand afresh, the counts growing as the run goes on. It reads the strand and changes nothing else.
+// The strand verification window: shows the figures of the text searched and counts its characters afresh, the
+// counts growing as the run goes on. On the corpus file those are the shipped corpus's figures and its 37
+// characters; on a text (the strand has a source) its alphabet's letters, its books and verses, all from the loaded
+// text. It reads the strand and changes nothing else.
 class TFormHebra : public QDialog
 {
     Q_OBJECT
@@ -42,6 +46,8 @@ signals:
 
 private:
     void showReference();
+    void showTextReference(const zelvor::Text& text);
+    zelvor::StrandCount freshCount() const;
     void countStep();
     void showCounts();
     void showTotals();
@@ -49,6 +55,8 @@ private:
     void endRun();
 
     const zelvor::Strand& m_strand;
+    // A text's letters as its strand holds them, in its alphabet's order: what a run counts. Empty on the corpus.
+    std::string m_letters;
     HebraControls m_c;
     zelvor::StrandCount m_count;
     QTimer m_pace;

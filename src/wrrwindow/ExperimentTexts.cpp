@@ -1,5 +1,8 @@
 #include "ExperimentTexts.h"
 
+#include "texts/Alphabets.h"
+#include "wrr/WordLetters.h"
+
 #include "controls/LocaleTexts.h"
 
 #include <cmath>
@@ -64,6 +67,17 @@ QString stage(zelvor::wrr::WrrStage stage, long long done, long long total, cons
         return QStringLiteral("Permutaciones: %1").arg(of);
     }
     return {};
+}
+
+QString word(std::string_view letters, const zelvor::Alphabet& alphabet)
+{
+    std::string glyphs = zelvor::wrr::wordGlyphs(letters, alphabet);
+    static const zelvor::Alphabet hebrew = zelvor::hebrewAlphabet();
+    if (!letters.empty() && alphabet == hebrew && alphabet.indexOfByte(letters.back()) >= 0) {
+        glyphs = zelvor::wrr::wordGlyphs(letters.substr(0, letters.size() - 1), alphabet) +
+                 std::string(zelvor::hebrewWordEndGlyph(letters.back()));
+    }
+    return QString::fromStdString(glyphs);
 }
 
 } // namespace ExperimentTexts

@@ -7,6 +7,11 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
+
+namespace zelvor {
+class Alphabet;
+}
 
 // The word-pair experiment's figures and stages as its window writes them, in the user's locale (Spanish where none
 // is chosen).
@@ -26,6 +31,9 @@ QString fraction(const zelvor::wrr::CorrectedDistance& distance);
 QString omega(double value, const QLocale& locale);
 // A rank among R + 1 values; "--" when the statistic is undefined.
 QString rank(const std::optional<long long>& value, const QLocale& locale);
+// A word of the list, strand letters, as a person writes it: each letter's glyph, and in Hebrew the last one in its
+// final form ("אברהם", not "אברהמ").
+QString word(std::string_view letters, const zelvor::Alphabet& alphabet);
 // What the computation is doing: "Permutaciones: 12.000 de 99.999".
 QString stage(zelvor::wrr::WrrStage stage, long long done, long long total, const QLocale& locale);
 

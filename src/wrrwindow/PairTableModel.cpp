@@ -11,9 +11,7 @@ PairTableModel::PairTableModel(QObject* parent) : QAbstractTableModel(parent), m
 void PairTableModel::setPairs(const zelvor::wrr::ExperimentResult& experiment, const zelvor::wrr::PairList& list,
                               const zelvor::Alphabet& alphabet)
 {
-    const auto glyphs = [&alphabet](const std::string& letters) {
-        return QString::fromStdString(zelvor::wrr::wordGlyphs(letters, alphabet));
-    };
+    const auto glyphs = [&alphabet](const std::string& letters) { return ExperimentTexts::word(letters, alphabet); };
     const auto keys = [&alphabet](const std::string& letters) {
         return QString::fromStdString(zelvor::wrr::wordKeys(letters, alphabet));
     };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace zelvor {
 
@@ -138,6 +139,60 @@ TEST(StrandCount, TheShippedCorpusGivesItsOwnFigures)
     EXPECT_EQ(count.letters(), kCorpusLetters);
     EXPECT_EQ(count.digits(), kCorpusDigits);
     EXPECT_EQ(count.total(), kCorpusLength);
+}
+
+struct AlphabetCountCase
+{
+    const char* name;
+    std::string counted;
+    std::string strand;
+    std::vector<int> counts;
+};
+
+class AlphabetCountTest : public ::testing::TestWithParam<AlphabetCountCase>
+{};
+
+// A text's letters are counted in the alphabet's order, every one a letter, whatever byte stands for it; anything
+// else in the strand (the corpus file's letters and digits among them) is left out.
+TEST_P(AlphabetCountTest, CountsTheAlphabetsLettersInItsOrder)
+{
+    const AlphabetCountCase& shown = GetParam();
+    StrandCount count(shown.strand, shown.counted);
+    count.countNext(static_cast<int>(shown.strand.size()));
+    ASSERT_EQ(count.counters(), static_cast<int>(shown.counted.size()));
+    std::vector<int> counts;
+    for (int index = 0; index < count.counters(); ++index)
+        counts.push_back(count.count(index));
+    EXPECT_EQ(counts, shown.counts);
+    int letters = 0;
+    for (int counted : shown.counts)
+        letters += counted;
+    EXPECT_EQ(count.letters(), letters);
+    EXPECT_EQ(count.digits(), 0);
+    EXPECT_EQ(count.total(), letters);
+    EXPECT_TRUE(count.finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AlphabetCountTest,
+    ::testing::Values(AlphabetCountCase{"HebrewTransliteration", ")BGD$+(", ")BB)G$$$ x1", {2, 2, 1, 0, 3, 0, 0}},
+                      AlphabetCountCase{"SpanishLettersAndDigitsLeftOut", ")B", "0101abc)B", {1, 1}},
+                      AlphabetCountCase{"ADigitAmongTheLetters", "a1", "a11b9", {1, 2}},
+                      AlphabetCountCase{"HighBytes", "\xF1\xE9", "\xF1\xF1\xE9n", {2, 1}},
+                      AlphabetCountCase{"Empty", ")B", "", {0, 0}}),
+    [](const ::testing::TestParamInfo<AlphabetCountCase>& info) { return info.param.name; });
+
+TEST(StrandCount, AnAlphabetsCountStopsAndStepsAsTheCorpusCountDoes)
+{
+    StrandCount count(")))BBB", ")B");
+    count.countNext(4);
+    EXPECT_EQ(count.position(), 5);
+    EXPECT_EQ(count.count(0), 3);
+    EXPECT_EQ(count.count(1), 1);
+    count.stop();
+    count.countNext(4);
+    EXPECT_TRUE(count.finished());
+    EXPECT_EQ(count.letters(), 4);
 }
 
 } // namespace zelvor

@@ -74,6 +74,7 @@ for text in Tora-WLC.ztx Tora-KJV.ztx; do
 done
 info=$("$root/bin/zelvor-texto" info "$home/Datos/Textos/Tora-WLC.ztx")
 [[ $info == *'"letras":304850,'* ]] || fail "zelvor-texto info dice: $info"
+check_manual zelvor-texto "$("$root/bin/zelvor-texto" --ayuda | grep -oE '^  --[a-z-]+' | tr -d ' ' | sort -u)"
 
 if [ "$kind" = gui ]; then
     check_link zelvor

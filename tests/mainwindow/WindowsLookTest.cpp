@@ -19,6 +19,7 @@
 #include "windows/TFormHebra.h"
 #include "windows/TFormInicio.h"
 #include "windows/TFormTeclado.h"
+#include "windows/TFormTextos.h"
 #include "wrrwindow/TFormExperimento.h"
 
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ const std::map<QString, WindowCase>& windows()
         {"strand", {[](WindowDriver& driver) { return std::make_unique<TFormHebra>(driver.model().strand()); }, {}}},
         {"help", {[](WindowDriver&) { return std::make_unique<TFormAyuda>(); }, {}}},
         {"about", {[](WindowDriver&) { return std::make_unique<TFormAcercaDe>(); }, {}}},
+        {"texts", {[](WindowDriver&) { return std::make_unique<TFormTextos>(); }, {}}},
         // The buttons stand on their panel.
         {"start",
          {[](WindowDriver&) { return std::make_unique<TFormInicio>(QStringLiteral("v. 3.1")); },
@@ -166,7 +168,7 @@ private slots:
         QTest::addColumn<bool>("hebrew");
         for (const auto& [name, shown] : windows())
             QTest::newRow(qPrintable(name)) << name << false;
-        for (const char* name : {"main", "matrix", "history"})
+        for (const char* name : {"main", "matrix", "history", "bible", "strand", "statistics"})
             QTest::addRow("%s on the Hebrew Torah", name) << QString(name) << true;
     }
 

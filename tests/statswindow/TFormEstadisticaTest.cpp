@@ -13,8 +13,10 @@
 #include "statswindow/MatrixTableModel.h"
 #include "statswindow/StatisticTexts.h"
 #include "statswindow/TrialLedger.h"
+#include "tests/mainwindow/TestTexts.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/support/SearchedModel.h"
+#include "texts/Alphabets.h"
 #include "trials/ControlTrial.h"
 
 #include <QAbstractAxis>
@@ -178,6 +180,95 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(driver.openedWindows(), QStringList{"FormEstadistica"});
         QVERIFY(driver.entry()->hasFocus());
+    }
+
+    // Each kind of entry in the ledger table as a person reads it: the statistic named in Spanish (a word-pair
+    // experiment's "c" and "P_min" too), its value, how its control or experiment ran, and its terms in the letters
+    // of the text they were found in.
+    void aLedgerEntryReadsInSpanishAndInTheTextsLetters_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("statistic");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QStringList>("shown"); // statistic, value, control, terms
+        using K = zelvor::TrialKind;
+        QTest::newRow("a count on the corpus file") << int(K::Termino) << "X" << 12.0 << QStringList{"moises"} << false
+                                                    << QStringList{"X (d ≥ 2)", "12", "", "moises"};
+        QTest::newRow("a count on the Hebrew Torah") << int(K::Termino) << "X" << 1234.0 << QStringList{"TWRH"} << true
+                                                     << QStringList{"X (d ≥ 2)", "1.234", "", "תורה"};
+        QTest::newRow("a matrix on the Hebrew Torah")
+            << int(K::Matriz) << "score" << 3.456 << QStringList{"TWRH", "M$H"} << true
+            << QStringList{"Puntuación", "3,46", "H = 12", "תורה · משה"};
+        QTest::newRow("a control run") << int(K::Control) << "X" << 7.0 << QStringList{"luz"} << false
+                                       << QStringList{"X (d ≥ 2)", "7", "letras, R = 99, semilla 7", "luz"};
+        QTest::newRow("a word pair") << int(K::Experimento) << "c" << 0.00123 << QStringList{"Y(QB", "L)H"} << true
+                                     << QStringList{"c del par", "0,00123", "D(w) impresa", "יעקב · לאה"};
+        QTest::newRow("a list of pairs with permutations")
+            << int(K::Experimento) << "P_min" << 0.004 << QStringList{} << true
+            << QStringList{"P mín. (P1..P4)", "0,004", "999 permutaciones, semilla 1, D(w) impresa", ""};
+    }
+
+    void aLedgerEntryReadsInSpanishAndInTheTextsLetters()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, statistic);
+        QFETCH(double, value);
+        QFETCH(QStringList, terms);
+        QFETCH(bool, hebrew);
+        QFETCH(QStringList, shown);
+        zelvor::LedgerEntry entry;
+        entry.kind = static_cast<zelvor::TrialKind>(kind);
+        entry.statistic = statistic.toStdString();
+        entry.value = value;
+        entry.minSkip = entry.kind == zelvor::TrialKind::Matriz ? 1 : 2;
+        for (const QString& term : terms)
+            entry.terms.push_back(term.toStdString());
+        if (entry.kind == zelvor::TrialKind::Matriz)
+            entry.hits = 12;
+        if (entry.kind == zelvor::TrialKind::Control) {
+            entry.control = "letras";
+            entry.controlRuns = 99;
+            entry.seed = 7;
+        }
+        if (entry.kind == zelvor::TrialKind::Experimento) {
+            entry.dFormula = "impresa";
+            if (statistic == "P_min") {
+                entry.permutations = 999;
+                entry.seed = 1;
+            }
+        }
+        const zelvor::Alphabet alphabet = zelvor::hebrewAlphabet();
+        const QLocale locale = LocaleTexts::displayLocale();
+        const QStringList read{StatisticTexts::statisticText(entry), StatisticTexts::valueText(entry, locale),
+                               StatisticTexts::controlText(entry),
+                               StatisticTexts::termTexts(entry, hebrew ? &alphabet : nullptr).join(" · ")};
+        QCOMPARE(read, shown);
+    }
+
+    // On the Hebrew Torah the window shows the primary term in Hebrew letters, and offers the word-pair experiment
+    // on that text.
+    void onTheHebrewTorahTheTermIsHebrewAndTheExperimentIsOffered()
+    {
+        WindowDriver driver(TestCorpus::smallStrand());
+        TestTexts::ship(driver.form().programFolder());
+        QVERIFY(TestTexts::choose(driver.form(), TestTexts::kHebrew));
+        driver.choose("ComboDistancia", zelvor::distanceIndex(60));
+        driver.choose("ComboBusqueda", int(zelvor::Direction::Directa));
+        driver.search("TWRH");
+        QString term;
+        bool experiment = false;
+        driver.onModal = [&](QDialog& dialog) {
+            auto& statistics = static_cast<TFormEstadistica&>(dialog);
+            term = statistics.controls().ETermino->text();
+            experiment = static_cast<bool>(statistics.openExperiment);
+        };
+        QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
+        QCOMPARE(driver.openedWindows(), QStringList{"FormEstadistica"});
+        // A left-to-right mark keeps the Hebrew term before its tag.
+        QCOMPARE(term, QString("\u200Eתורה (d-nr)"));
+        QVERIFY(experiment);
     }
 
     // The window opens counting with d_min 2; choosing another d_min while it counts recounts.

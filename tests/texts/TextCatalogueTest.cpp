@@ -31,9 +31,9 @@ protected:
     {
         std::ofstream(file, std::ios::binary) << firstLine << "\n{\"libro\":\"Gen\"}\n";
     }
-    static std::string header(const std::string& name)
+    static std::string header(const std::string& name, const std::string& language = "he")
     {
-        return R"({"formato":"zelvor-texto","version":1,"nombre":")" + name + R"(","idioma":"he"})";
+        return R"({"formato":"zelvor-texto","version":1,"nombre":")" + name + R"(","idioma":")" + language + R"("})";
     }
 
 private:
@@ -56,6 +56,21 @@ TEST_F(TextCatalogueTest, ListsTheCorpusTheShippedAndTheUsersTexts)
     EXPECT_EQ(catalogue.texts[3], (TextChoice{"Mi texto", user() / "mio.ztx", true}));
     ASSERT_EQ(catalogue.skipped.size(), 1u);
     EXPECT_EQ(catalogue.skipped[0].first, user() / "roto.ztx");
+}
+
+// The Hebrew Torah comes right after the corpus file's text, before a translation whose file name sorts first.
+TEST_F(TextCatalogueTest, TextsInHebrewComeFirstInEachGroup)
+{
+    write(program() / "Datos" / "Textos" / "Tora-KJV.ztx", header("Torá King James (KJV)", "en"));
+    write(program() / "Datos" / "Textos" / "Tora-WLC.ztx", header("Torá hebrea (WLC)"));
+    write(program() / "Datos" / "Textos" / "Tora-Zeta.ztx", header("Otra hebrea"));
+    write(user() / "a.ztx", header("Mía inglesa", "en"));
+    write(user() / "b.ztx", header("Mía hebrea"));
+    std::vector<std::string> names;
+    for (const TextChoice& text : listTexts(program(), user()).texts)
+        names.push_back(text.name);
+    EXPECT_EQ(names, (std::vector<std::string>{std::string(kCorpusTextName), "Torá hebrea (WLC)", "Otra hebrea",
+                                               "Torá King James (KJV)", "Mía hebrea", "Mía inglesa"}));
 }
 
 TEST_F(TextCatalogueTest, FindsATextByItsNameOrItsFile)

@@ -1,11 +1,13 @@
 #include "windows/TFormAcercaDe.h"
 #include "controls/THilightLabel.h"
 #include "controls/gif/TGIFImage.h"
+#include "windows/TFormTextos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 class TFormAcercaDeTest : public QObject
@@ -130,6 +132,60 @@ private slots:
         QVERIFY(!gif->loop());
         QVERIFY(gif->isVisible());
         QVERIFY(!stillLogo(window)->isVisible());
+    }
+
+    // What the sources of the shipped texts ask to be shown with them, the English sentences word for word.
+    void textosShowsEveryShippedTextsTermsAndAttribution_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the WLC") << "Torá hebrea (WLC)";
+        QTest::newRow("the WLC in the public domain")
+            << "el texto del Westminster Leningrad Codex es de dominio público";
+        QTest::newRow("the OSHB markup's licence") << "CC BY 4.0 (Creative Commons Attribution 4.0 International)";
+        QTest::newRow("the OSHB attribution") << "Original work of the Open Scriptures Hebrew Bible available at "
+                                                 "https://github.com/openscriptures/morphhb";
+        QTest::newRow("the KJV") << "Torá King James (KJV)";
+        QTest::newRow("the KJV in the public domain")
+            << "dominio público, por cortesía de la CrossWire Bible Society y de eBible.org";
+        QTest::newRow("the KJV's courtesy")
+            << "This free text of the King James Version of the Holy Bible is brought to you courtesy of the "
+               "Crosswire Bible Society and eBible.org.";
+        QTest::newRow("the Reina-Valera") << "Reina-Valera 1909 (Torá)";
+    }
+
+    void textosShowsEveryShippedTextsTermsAndAttribution()
+    {
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        TFormAcercaDe window(folder.path());
+        QString title;
+        QString shown;
+        bool readOnly = false;
+        window.showModal = [&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            const QTextBrowser* text = dialog.findChild<QTextBrowser*>("MTextos");
+            shown = text->toPlainText();
+            readOnly = text->isReadOnly();
+        };
+        window.show();
+        auto* textos = window.findChild<QPushButton*>("BTextos");
+        QCOMPARE(textos->text(), "&Textos ...");
+        QVERIFY(QRect(QPoint(0, 0), window.size()).contains(textos->geometry()));
+        QTest::mouseClick(textos, Qt::LeftButton);
+        QCOMPARE(title, " Zelvor.     Textos.");
+        QVERIFY(readOnly);
+        // A sentence may be wrapped anywhere in the window; its words stay in order.
+        QVERIFY2(shown.simplified().contains(said), qPrintable(shown));
+        QVERIFY(window.isVisible());
+    }
+
+    void theTextsWindowClosesWithSalir()
+    {
+        TFormTextos texts;
+        texts.show();
+        QTest::mouseClick(texts.findChild<QPushButton*>("BSalir"), Qt::LeftButton);
+        QVERIFY(!texts.isVisible());
+        QCOMPARE(texts.result(), int(QDialog::Accepted));
     }
 
     void salirClosesTheBox()

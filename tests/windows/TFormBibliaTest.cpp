@@ -253,6 +253,57 @@ private slots:
         QCOMPARE(lines(window->controls().MBusca_Libro2), Cp1252Text::toQt(zelvor::locationLines(*model)));
     }
 
+    // The heading of the verses stands over them as they read: chapter and verse at the left over the corpus
+    // file's and a text written left to right, at the right over a text written right to left, the book's chapters
+    // panel on the other side.
+    void theHeadingOfTheVersesFollowsTheirDirection_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("term"); // searched first: the browser reads the text of the results
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("the corpus file") << QString() << QString() << false;
+        QTest::newRow("the King James Torah") << "Tora-KJV.ztx"
+                                              << "LORD" << false;
+        QTest::newRow("the Hebrew Torah") << "Tora-WLC.ztx"
+                                          << "TWRH" << true;
+    }
+
+    void theHeadingOfTheVersesFollowsTheirDirection()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, term);
+        QFETCH(bool, rightToLeft);
+        SearchModel model;
+        if (!file.isEmpty()) {
+            zelvor::TextOutcome loaded =
+                zelvor::loadTextFile(std::filesystem::path(ZELVOR_TEXTS_DIR) / file.toStdString());
+            QVERIFY2(loaded.ok(), loaded.message.c_str());
+            model.loadText(std::make_shared<const zelvor::Text>(std::move(loaded.text)));
+            model.setDirection(zelvor::Direction::Directa);
+            model.setDistanceIndex(zelvor::distanceIndex(60));
+            model.setTypedTerm(term.toStdString());
+            model.runPrimary(false, nullptr);
+        }
+        auto window = open(model);
+        const QLabel* heading = child<QLabel>(*window, "LCabecera");
+        const QLabel* chapters = child<QLabel>(*window, "PLibroCap");
+        const QRect verses =
+            file.isEmpty() ? window->controls().texts.front()->geometry() : window->textVerses()->geometry();
+        const QString shown = heading->text().trimmed();
+        QCOMPARE(shown.startsWith("Capítulo"), !rightToLeft);
+        QCOMPARE(shown.endsWith("Versículo"), rightToLeft);
+        if (rightToLeft) {
+            QCOMPARE(heading->geometry().right(), verses.right());
+            QVERIFY(heading->alignment() & Qt::AlignRight);
+            QCOMPARE(chapters->x(), verses.left());
+        } else {
+            QCOMPARE(heading->x(), verses.left());
+            QCOMPARE(chapters->geometry().right(), verses.right());
+        }
+        QVERIFY(!heading->geometry().intersects(chapters->geometry()));
+        QVERIFY(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->width());
+    }
+
     void salirClosesTheWindow()
     {
         SearchModel model;

@@ -3,11 +3,16 @@
 #include "engine/CorpusFigures.h"
 #include "engine/Strand.h"
 #include "engine/StrandCount.h"
+#include "engine/Text.h"
+#include "texts/Alphabets.h"
+#include "texts/TextFiles.h"
 
 #include <QFile>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 
 using zelvor::Strand;
@@ -16,6 +21,63 @@ namespace {
 
 // Long enough for any run of the tests; a run ends by itself well before.
 constexpr int kRunTimeoutMs = 60000;
+
+// Hebrew letters (Michigan-Claremont bytes) in two books of two verses each, the third verse left empty: Genesis
+// ")BB", ")G", Exodus "", "$$T". Dalet and most other letters do not occur.
+std::shared_ptr<const zelvor::Text> hebrewTwoBooks()
+{
+    zelvor::Text text;
+    text.about.name = "Dos libros hebreos";
+    text.about.language = "he";
+    text.about.direction = zelvor::WritingDirection::RightToLeft;
+    text.alphabet = zelvor::hebrewAlphabet();
+    text.books = {{"Gen", "Génesis"}, {"Exod", "Éxodo"}};
+    text.verses = {{0, 1, 1, 0, 3}, {0, 1, 2, 3, 2}, {1, 1, 1, 5, 0}, {1, 1, 2, 5, 3}};
+    text.verseTexts = {"אבב", "אג", "", "שׁשת"};
+    text.wordStarts = {0, 3, 5};
+    text.letters = ")BB)G$$T";
+    return std::make_shared<const zelvor::Text>(std::move(text));
+}
+
+// English, seven books of one verse each, book k (1..7) holding k a's: more books than the corpus file's five.
+std::shared_ptr<const zelvor::Text> englishSevenBooks()
+{
+    zelvor::Text text;
+    text.about.name = "Siete libros ingleses";
+    text.about.language = "en";
+    text.alphabet = zelvor::englishAlphabet();
+    text.books = {{"Gen", "Génesis"},       {"Exod", "Éxodo"}, {"Lev", "Levítico"}, {"Num", "Números"},
+                  {"Deut", "Deuteronomio"}, {"Josh", "Josué"}, {"Judg", "Jueces"}};
+    for (int book = 0; book < 7; ++book) {
+        text.verses.push_back({book, 1, 1, static_cast<int>(text.letters.size()), book + 1});
+        text.verseTexts.push_back(std::string(static_cast<size_t>(book + 1), 'a'));
+        text.wordStarts.push_back(static_cast<int>(text.letters.size()));
+        text.letters += std::string(static_cast<size_t>(book + 1), 'a');
+    }
+    return std::make_shared<const zelvor::Text>(std::move(text));
+}
+
+// The shipped Hebrew Torah, loaded once.
+std::shared_ptr<const zelvor::Text> westminsterLeningrad()
+{
+    static const std::shared_ptr<const zelvor::Text> loaded = [] {
+        zelvor::TextOutcome outcome = zelvor::loadTextFile(std::filesystem::path(ZELVOR_TEXTS_DIR) / "Tora-WLC.ztx");
+        if (!outcome.ok())
+            qFatal("%s", outcome.message.c_str());
+        return std::make_shared<const zelvor::Text>(std::move(outcome.text));
+    }();
+    return loaded;
+}
+
+// The texts of the tables by their names there.
+std::shared_ptr<const zelvor::Text> textNamed(const QString& name)
+{
+    if (name == "hebrew")
+        return hebrewTwoBooks();
+    if (name == "english")
+        return englishSevenBooks();
+    return westminsterLeningrad();
+}
 
 struct ShownFigures
 {
@@ -47,11 +109,19 @@ private:
             shown.texts << box->text();
             shown.colours << textColour(box);
         }
-        for (const QLineEdit* total :
-             {window.controls().ETotalLetras, window.controls().ETotalNumeros, window.controls().ETotalHebra})
-            shown.texts << total->text();
+        for (const QLineEdit* total : {window.controls().ETotalLetras, window.controls().ETotalNumeros,
+                                       window.controls().ETotalVersiculos, window.controls().ETotalHebra}) {
+            if (total)
+                shown.texts << total->text();
+        }
         for (const QLineEdit* book : window.controls().books)
             shown.texts << book->text();
+        if (const QTableWidget* books = window.controls().TLibros) {
+            for (int row = 0; row < books->rowCount(); ++row) {
+                for (int column = 0; column < books->columnCount(); ++column)
+                    shown.texts << books->item(row, column)->text();
+            }
+        }
         return shown;
     }
 
@@ -86,6 +156,20 @@ private:
         QCOMPARE(window.controls().PProceso->text(), progress);
         QCOMPARE(window.controls().ProgressBar1->value(), 0);
         QVERIFY(!window.isRunning());
+    }
+
+    // Where a widget of the window stands, in the window's coordinates.
+    static int xIn(const TFormHebra& window, const char* name)
+    {
+        auto* found = window.findChild<QWidget*>(name);
+        if (!found)
+            qFatal("no widget %s", name);
+        return found->mapTo(&window, QPoint(0, 0)).x();
+    }
+
+    static QStringList bookRow(const QString& name, int letters, int verses)
+    {
+        return {name, LocaleTexts::groupedNumber(letters), LocaleTexts::groupedNumber(verses)};
     }
 
     // 3000 a's then 3000 b's, counted 1000 at a time: a cancel after the third step has met only the a's.
@@ -283,6 +367,110 @@ private slots:
         for (const QLineEdit* total :
              {window->controls().ETotalLetras, window->controls().ETotalNumeros, window->controls().ETotalHebra})
             QCOMPARE(total->text(), "0");
+        expectIdle(*window, " Fin Proceso");
+    }
+
+    void aTextShowsItsOwnFigures_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QList<QStringList>>("books");
+        // Some letters: their 1-based place in the alphabet, caption and count.
+        QTest::addColumn<QList<int>>("places");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<int>("verses");
+        QTest::addColumn<bool>("rightToLeft");
+
+        QTest::newRow("two Hebrew books, an empty verse")
+            << "hebrew" << QList<QStringList>{bookRow("Génesis", 5, 2), bookRow("Éxodo", 3, 2)}
+            << QList<int>{1, 2, 3, 4, 21, 22} << QStringList{"א", "ב", "ג", "ד", "ש", "ת"}
+            << QList<int>{2, 2, 1, 0, 2, 1} << 8 << 4 << true;
+        QTest::newRow("seven English books")
+            << "english"
+            << QList<QStringList>{bookRow("Génesis", 1, 1), bookRow("Éxodo", 2, 1),        bookRow("Levítico", 3, 1),
+                                  bookRow("Números", 4, 1), bookRow("Deuteronomio", 5, 1), bookRow("Josué", 6, 1),
+                                  bookRow("Jueces", 7, 1)}
+            << QList<int>{1, 2, 26} << QStringList{"A", "B", "Z"} << QList<int>{28, 0, 0} << 28 << 7 << false;
+        QTest::newRow("the Hebrew Torah (WLC)")
+            << "wlc"
+            << QList<QStringList>{bookRow("Génesis", 78069, 1533), bookRow("Éxodo", 63531, 1213),
+                                  bookRow("Levítico", 44795, 859), bookRow("Números", 63545, 1289),
+                                  bookRow("Deuteronomio", 54910, 959)}
+            << QList<int>{1, 9, 10, 22} << QStringList{"א", "ט", "י", "ת"} << QList<int>{27060, 1804, 31556, 17950}
+            << 304850 << 5853 << true;
+    }
+
+    void aTextShowsItsOwnFigures()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QList<QStringList>, books);
+        QFETCH(QList<int>, places);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, counts);
+        QFETCH(int, letters);
+        QFETCH(int, verses);
+        QFETCH(bool, rightToLeft);
+        const std::shared_ptr<const zelvor::Text> text = textNamed(fixture);
+        const Strand strand(text);
+        auto window = open(strand);
+
+        QVERIFY(window->findChild<QLabel*>("PCabecera")->text().contains(QString::fromStdString(text->about.name)));
+        QCOMPARE(window->controls().values.size(), static_cast<size_t>(text->alphabet.size()));
+        for (qsizetype shown = 0; shown < places.size(); ++shown) {
+            const QByteArray label = "LLetra" + QByteArray::number(places[shown]);
+            const QByteArray value = "ELetra" + QByteArray::number(places[shown]);
+            QCOMPARE(window->findChild<QLabel*>(label.constData())->text(), captions[shown]);
+            QCOMPARE(box(*window, value.constData())->text(), LocaleTexts::groupedNumber(counts[shown]));
+            QCOMPARE(textColour(box(*window, value.constData())),
+                     counts[shown] == 0 ? QColor(Qt::red) : QColor(Qt::white));
+        }
+        QCOMPARE(window->controls().ETotalLetras->text(), LocaleTexts::groupedNumber(letters));
+        QCOMPARE(window->controls().ETotalVersiculos->text(), LocaleTexts::groupedNumber(verses));
+        QCOMPARE(window->controls().ETotalHebra->text(), LocaleTexts::groupedNumber(letters));
+
+        // The corpus file's characters, digits and five books are not the text's.
+        QVERIFY(!window->findChild<QLineEdit*>("EA"));
+        QVERIFY(!window->controls().ETotalNumeros && !window->findChild<QLineEdit*>("ETotalNumeros"));
+        QVERIFY(window->controls().books.empty() && !window->findChild<QLineEdit*>("ELibro1"));
+        const QTableWidget* table = window->controls().TLibros;
+        QCOMPARE(table->rowCount(), books.size());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QStringList shown{table->item(row, 0)->text(), table->item(row, 1)->text(),
+                                    table->item(row, 2)->text()};
+            QCOMPARE(shown, books[row]);
+        }
+
+        // Read where a reader of the script looks: the first column of letters, and each letter's caption before
+        // its value, on the right for a text written right to left.
+        QCOMPARE(xIn(*window, "LLetra1") > xIn(*window, "ELetra1"), rightToLeft);
+        QCOMPARE(xIn(*window, "ELetra1") > xIn(*window, "ELetra10"), rightToLeft);
+        QVERIFY(window->findChild<QScrollArea*>("ALetras")->geometry().right() < table->geometry().left());
+    }
+
+    void verifyingATextCountsItsLettersAgain_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("two Hebrew books") << "hebrew";
+        QTest::newRow("the Hebrew Torah (WLC)") << "wlc";
+    }
+
+    void verifyingATextCountsItsLettersAgain()
+    {
+        QFETCH(QString, fixture);
+        const Strand strand(textNamed(fixture));
+        auto window = open(strand);
+        window->setStepSize(5000);
+        const ShownFigures opening = display(*window);
+        QSignalSpy finished(window.get(), &TFormHebra::runFinished);
+        QTest::mouseClick(window->controls().BVerifica, Qt::LeftButton);
+        for (const QLineEdit* value : window->controls().values) {
+            QCOMPARE(value->text(), "0");
+            QCOMPARE(textColour(value), QColor(Qt::white));
+        }
+        QCOMPARE(window->controls().ETotalLetras->text(), "0");
+        QVERIFY(finished.wait(kRunTimeoutMs));
+        QCOMPARE(display(*window), opening);
         expectIdle(*window, " Fin Proceso");
     }
 

@@ -8,11 +8,14 @@
 #include "controls/LocaleTexts.h"
 #include "files/ExportTable.h"
 #include "statswindow/TFormEstadistica.h"
+#include "tests/mainwindow/TestTexts.h"
 #include "tests/mainwindow/WindowDriver.h"
 #include "tests/wrrwindow/ExperimentFixture.h"
+#include "texts/Alphabets.h"
 #include "wrr/WordLetters.h"
 #include "wrr/WrrJson.h"
 #include "wrrwindow/ExperimentTable.h"
+#include "wrrwindow/ExperimentTexts.h"
 #include "wrrwindow/PairTableModel.h"
 
 #include <QHeaderView>
@@ -453,12 +456,31 @@ private slots:
                  qPrintable(experiment.errors.front()));
     }
 
-    // From the statistics window, on the text the run searched (its letters without the verse markers), with the
-    // guide at the experiment's chapter.
+    // From the statistics window, on the text the run searched (its letters without the verse markers, or the text
+    // chosen in the main window), with the guide at the experiment's chapter.
+    void theStatisticsWindowOpensTheExperimentOnTheRunsText_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the corpus file") << QString() << "CASA"
+                                         << "Texto de la búsqueda:  2.996 letras";
+        QTest::newRow("the Hebrew Torah") << TestTexts::kHebrew << "TWRH"
+                                          << "Torá hebrea (WLC):  304.850 letras";
+    }
+
     void theStatisticsWindowOpensTheExperimentOnTheRunsText()
     {
+        QFETCH(QString, chosen);
+        QFETCH(QString, term);
+        QFETCH(QString, text);
         WindowDriver driver(TestCorpus::smallStrand());
-        driver.search("CASA");
+        if (!chosen.isEmpty()) {
+            TestTexts::ship(driver.form().programFolder());
+            QVERIFY(TestTexts::choose(driver.form(), chosen));
+            driver.choose("ComboDistancia", zelvor::distanceIndex(60));
+        }
+        driver.search(term);
         QString shownText;
         QString firstLine;
         driver.onModal = [&](QDialog& dialog) {
@@ -476,8 +498,30 @@ private slots:
         };
         QTest::mouseClick(driver.find<QToolButton>("BEstadistica"), Qt::LeftButton);
         QCOMPARE(driver.openedWindows(), (QStringList{"FormEstadistica", "FormExperimento", "FormAyuda"}));
-        QCOMPARE(shownText, QString("Texto de la búsqueda:  2.996 letras"));
+        QCOMPARE(shownText, text);
         QVERIFY2(firstLine.startsWith("PANTALLA EXPERIMENTO DE PARES"), qPrintable(firstLine));
+    }
+
+    // A word of the list as a person writes it: in Hebrew its last letter in its final form.
+    void aWordOfTheListReadsAsItIsWritten_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("final mem") << ")BRHM" << true << "אברהם";
+        QTest::newRow("final kaf, the others plain") << "KKK" << true << "ככך";
+        QTest::newRow("no final form") << "MTNYH" << true << "מתניה";
+        QTest::newRow("English") << "moses" << false << "moses";
+        QTest::newRow("empty") << "" << true << "";
+    }
+
+    void aWordOfTheListReadsAsItIsWritten()
+    {
+        QFETCH(QString, letters);
+        QFETCH(bool, hebrew);
+        QFETCH(QString, shown);
+        const zelvor::Alphabet alphabet = hebrew ? zelvor::hebrewAlphabet() : zelvor::englishAlphabet();
+        QCOMPARE(ExperimentTexts::word(letters.toStdString(), alphabet), shown);
     }
 
     // A strand with characters that are no letters of the alphabet, nor verse markers, is no text to read words in.
