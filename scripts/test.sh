@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine (as root), builds everything and runs every test: once in Release (whose
 # Debian package is then built and checked by lintian), once with AddressSanitizer and UndefinedBehaviorSanitizer;
-# the tests of the threaded code once more under ThreadSanitizer. Every build treats a warning as an error.
+# the tests of the threaded code once more under ThreadSanitizer; the Qt-free programs and their tests built for
+# Windows and run under Wine. Every build treats a warning as an error. A test that runs for more than 5 minutes
+# fails, so that a hang stops the run instead of its time limit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,13 +15,16 @@ python3 tools/check_layers.py
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVOR_BUILD_BENCHMARKS=ON -DZELVOR_WERROR=ON
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+ctest --test-dir build/test --output-on-failure --timeout 300 -j "$jobs"
 # The Debian package of that Release build, which lintian must pass without an error.
 bash scripts/package.sh build/test
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR_SANITIZE=ON -DZELVOR_WERROR=ON
+# The checked builds are optimised less (-O1) and carry line tables only (-g1): enough for the sanitizers' reports,
+# and they compile in about 60 % of the time of -O2 -g.
+checked_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
+cmake -S . -B build/sanitize -G Ninja "${checked_flags[@]}" -DZELVOR_SANITIZE=ON -DZELVOR_WERROR=ON
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+ctest --test-dir build/sanitize --output-on-failure --timeout 300 -j "$jobs"
 
 # The cases that run the code of several threads, once more under ThreadSanitizer, which fails at the first data
 # race it sees: the searches' fast paths and their merge in order, the shared counts, the control runner, the
@@ -27,10 +32,10 @@ ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 # arguments in tests/ choose them; about a minute here). The Qt libraries are not instrumented, so what happens
 # inside them is left out (ignore_noninstrumented_modules); our code hands work between threads under locks of its
 # own, which ThreadSanitizer sees.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR_SANITIZE_THREAD=ON -DZELVOR_WERROR=ON
+cmake -S . -B build/tsan -G Ninja "${checked_flags[@]}" -DZELVOR_SANITIZE_THREAD=ON -DZELVOR_WERROR=ON
 cmake --build build/tsan -j "$jobs" --target threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1" \
-    ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads
+    ctest --test-dir build/tsan --output-on-failure --timeout 300 -j "$jobs" -L threads
 
 # The readers of outside files under libFuzzer, briefly, starting from the seed files.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -46,5 +51,10 @@ for fuzzer in matrices_file gif_decoder ledger pair_list text_file text_import; 
         tail -n 3
     rm -rf "$work"
 done
+
+# The Qt-free programs and their test suites built for Windows (MinGW-w64) and run under Wine, and zelvor-cli.exe
+# compared with the Linux zelvor-cli on a table of cases (scripts/windows, README "Windows").
+bash scripts/windows/build.sh --cli
+bash scripts/windows/test-cli.sh build/test
 
 bash scripts/check-format.sh

@@ -3,7 +3,8 @@
 #
 #   (no option)  installs what is missing (packages.sh), builds the third-party libraries (thirdparty.sh) and
 #                Qt for Windows (qt.sh) into the cache folder, and runs the smoke test under Wine (smoke.sh).
-#   --cli        only what the Qt-free programs and their tests need: no Qt, no smoke test.
+#   --cli        only the Qt-free programs (zelvor-cli.exe, zelvor-texto.exe) and their test suites, in
+#                build/windows/cli (project.sh): no Qt, no smoke test. test-cli.sh then runs the suites under Wine.
 #   --no-smoke   everything but the smoke test.
 #
 # The cache folder is /var/cache/zelvor-windows (ZELVOR_WINDOWS_CACHE overrides it). Whatever is in it already
@@ -26,6 +27,7 @@ started=$SECONDS
 if $cli_only; then
     bash "$ZELVOR_WINDOWS_SCRIPTS/packages.sh" --cli
     bash "$ZELVOR_WINDOWS_SCRIPTS/thirdparty.sh"
+    bash "$ZELVOR_WINDOWS_SCRIPTS/project.sh"
 else
     bash "$ZELVOR_WINDOWS_SCRIPTS/packages.sh"
     bash "$ZELVOR_WINDOWS_SCRIPTS/thirdparty.sh"

@@ -43,6 +43,11 @@ build_library benchmark "$benchmark_source" "$benchmark_source" -DGIT_VERSION="$
 pugixml_source=$(fetch_source pugixml)
 build_library pugixml "$pugixml_source" "$pugixml_source" -DPUGIXML_BUILD_TESTS=OFF
 
+# The ledger's reader parses its lines with simdjson; the static library picks its kernel (AVX2, SSE4.2, ...) at run
+# time as on Linux.
+simdjson_source=$(fetch_source simdjson)
+build_library simdjson "$simdjson_source" "$simdjson_source" -DSIMDJSON_DEVELOPER_MODE=OFF
+
 # Header-only libraries: links to Debian's headers, and nlohmann-json's CMake package beside them (its files find
 # the headers relative to where they lie). Boost is found by CMake's FindBoost in deps/include.
 log "Linking the header-only libraries"

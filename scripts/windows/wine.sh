@@ -1,5 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine with the project's prefix: wine.sh PROGRAM.exe [ARGUMENTS...]
+#   wine.sh --start   starts the prefix's Wine server and services, kept running until --stop
+#   wine.sh --stop    ends them
+#
+# Wine starts its services (services.exe, winedevice.exe, ...) with the first program of a server, and they keep
+# that program's standard output and error open: under CTest, whose tests write to pipes, the first test would never
+# seem to end. --start starts them with none of the caller's descriptors, and the server stays until --stop.
 #
 # The prefix lives in the cache folder and is made on first use, without the Mono and Gecko installers (nothing
 # here needs .NET or a browser engine). Wine's own messages are silenced unless WINEDEBUG is set. The program's
@@ -33,6 +39,9 @@ else
     exit 127
 fi
 
+wineserver=/usr/lib/wine/wineserver64
+command -v wineserver >/dev/null && wineserver=wineserver
+
 # The prefix is made once, even when tests start several programs at the same time.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
@@ -40,12 +49,22 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
-        "$wine" wineboot --init >/dev/null 2>&1 || true
-        wineserver=/usr/lib/wine/wineserver64
-        command -v wineserver >/dev/null && wineserver=wineserver
+        "$wine" wineboot --init </dev/null >/dev/null 2>&1 || true
         "$wineserver" -w || true
     fi
     exec 9>&-
 fi
+
+case ${1:-} in
+--start)
+    setsid "$wineserver" -p </dev/null >/dev/null 2>&1 || true
+    setsid "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+    exit 0
+    ;;
+--stop)
+    "$wineserver" -k >/dev/null 2>&1 || true
+    exit 0
+    ;;
+esac
 
 exec "$wine" "$@"

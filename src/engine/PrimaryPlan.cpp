@@ -3,10 +3,13 @@
 #include "engine/OrderedBlocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace zelvor {
@@ -98,7 +101,9 @@ LetterCounts countLetters(std::string_view text)
     return counts;
 }
 
-// A plane is built by the first thread that needs it; the others wait for it.
+// A plane is built by the first thread that needs it; the others wait for it. The wait is a condition variable's,
+// not std::atomic::wait: where the system has no futex (Windows), GCC 12's atomic wait can miss a notification and
+// sleep for ever.
 class PrimaryPlan::LazyPlanes
 {
 public:
@@ -115,16 +120,20 @@ public:
             if (slot.state.compare_exchange_strong(unbuilt, kBuilding, std::memory_order_acq_rel)) {
                 const auto& [letter, stride, backward] = m_keys[index];
                 slot.plane = std::make_unique<SkipPlane>(m_strand, letter, stride, backward, m_bitExtract);
-                slot.state.store(kReady, std::memory_order_release);
-                slot.state.notify_all();
+                {
+                    const std::lock_guard lock(m_readyMutex);
+                    slot.state.store(kReady, std::memory_order_release);
+                }
+                m_ready.notify_all();
             }
         }
         std::vector<const SkipPlane*> planes;
         for (size_t index : indices) {
             Slot& slot = m_slots[index];
-            for (int state = slot.state.load(std::memory_order_acquire); state != kReady;
-                 state = slot.state.load(std::memory_order_acquire))
-                slot.state.wait(state, std::memory_order_acquire);
+            if (slot.state.load(std::memory_order_acquire) != kReady) {
+                std::unique_lock lock(m_readyMutex);
+                m_ready.wait(lock, [&slot] { return slot.state.load(std::memory_order_acquire) == kReady; });
+            }
             planes.push_back(slot.plane.get());
         }
         return planes;
@@ -144,6 +153,8 @@ private:
     std::vector<PlaneKey> m_keys;
     std::vector<Slot> m_slots;
     bool m_bitExtract;
+    std::mutex m_readyMutex; // held while a slot becomes ready, so that no waiter misses it
+    std::condition_variable m_ready;
 };
 
 PrimaryPlan::PrimaryPlan(std::string_view strand, std::vector<ScanPass> passes, long long minSkip, long long maxSkip,

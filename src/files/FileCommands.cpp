@@ -1,7 +1,7 @@
 #include "FileCommands.h"
 
 #include "controls/Captions.h"
-#include "files/FileWriter.h"
+#include "platform/FileReplace.h"
 
 #include "controls/Cp1252Text.h"
 #include "engine/ResultTexts.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "files/FileResult.h"
+#include "platform/FileRead.h"
+#include "platform/FileResult.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace zelvor {
 // split (one string per line) to a few tens of megabytes.
 inline constexpr std::uintmax_t kMatricesFileMaxBytes = std::uintmax_t{1} << 20;
 
-// Writes `lines` (Windows-1252) with CR LF after each, as writeFileSafely does (FileWriter.h): symbolic links
+// Writes `lines` (Windows-1252) with CR LF after each, as writeFileSafely does (platform/FileReplace.h): symbolic links
 // followed, only regular files replaced, the old contents kept whole when anything fails. Returns Ok or the
 // reason, in Spanish.
 FileResult saveLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
@@ -28,17 +29,8 @@ bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::
 // saveLines as a yes or no; the Spanish reason goes to `error` when it is given.
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, std::string* error);
 
-struct ReadResult
-{
-    FileResult result;
-    std::string bytes; // the whole file when result is Ok
-};
-
-// Reads a whole regular file of at most `maxBytes` bytes. A larger file is refused from its size before any
-// of it is read; a folder, device, fifo or socket is refused without blocking on it.
-ReadResult readFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
-
-// readFile as an optional: nothing when the file cannot be read, with the Spanish reason in `error` when given.
+// readFile (platform/FileRead.h) as an optional: nothing when the file cannot be read, with the Spanish reason in
+// `error` when given.
 std::optional<std::string> readBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kMatricesFileMaxBytes,
                                      std::string* error = nullptr);
 

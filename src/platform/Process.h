@@ -27,8 +27,13 @@ struct ProcessResult
 };
 
 // Runs `arguments[0]` (looked up on the PATH when it holds no slash) with the argument vector `arguments`, never
-// through a shell, with no standard input, and waits for it. Its standard output is kept up to `maxOutputBytes`;
-// past that the program is ended and TooMuch returned. Precondition: `arguments` is not empty.
+// through a shell, with no standard input, and waits for it. On Windows the program must be an .exe (".exe" is
+// added to a name without an extension); batch files, which only a shell runs, are refused. The arguments are
+// UTF-8, quoted for the program's command line as Windows' C runtime reads it back. Its standard output is kept up to
+// `maxOutputBytes`; past that the program is ended and TooMuch returned. Precondition: `arguments` is not empty.
 ProcessResult runProcess(const std::vector<std::string>& arguments, std::size_t maxOutputBytes);
+
+// This process's number, as the system knows it (getpid(), GetCurrentProcessId()).
+long currentProcessId();
 
 } // namespace zelvor

@@ -165,4 +165,9 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, std::size_t 
     return result;
 }
 
+long currentProcessId()
+{
+    return static_cast<long>(::getpid());
+}
+
 } // namespace zelvor

@@ -1,7 +1,7 @@
 #include "TextFiles.h"
 
-#include "files/FileWriter.h"
 #include "files/TextFile.h"
+#include "platform/FileReplace.h"
 #include "texts/TextReader.h"
 #include "texts/TextWriter.h"
 

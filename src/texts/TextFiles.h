@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileResult.h"
+#include "platform/FileResult.h"
 #include "texts/TextFileFormat.h"
 #include "texts/TextOutcome.h"
 

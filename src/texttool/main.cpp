@@ -1,3 +1,5 @@
+#include "platform/Arguments.h"
+#include "platform/Console.h"
 #include "texttool/TextToolRun.h"
 
 #include <iostream>
@@ -5,6 +7,6 @@
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return zelvor::texttool::runTextTool(arguments, std::cout, std::cerr);
+    const zelvor::Utf8Console console;
+    return zelvor::texttool::runTextTool(zelvor::programArguments(argc, argv), std::cout, std::cerr);
 }

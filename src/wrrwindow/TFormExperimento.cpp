@@ -8,7 +8,7 @@
 #include "controls/WindowPanels.h"
 #include "controls/WindowPlacement.h"
 #include "files/ExportTable.h"
-#include "files/FileWriter.h"
+#include "platform/FileReplace.h"
 #include "wrr/WrrJson.h"
 #include "wrrwindow/ExperimentTable.h"
 #include "wrrwindow/ExperimentTexts.h"

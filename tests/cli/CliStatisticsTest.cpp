@@ -1,6 +1,7 @@
 // zelvor-cli's statistics: the option checks, the JSON of estadistica, proximidad:I and --control against the
 // library's figures and a straightforward recount, and the ledger the run appends to.
 
+#include "platform/Process.h"
 #include "stats/ControlStatistics.h"
 #include "stats/Ledger.h"
 #include "stats/RunStatistics.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -74,7 +73,7 @@ protected:
         // A parameterised test's name holds a '/', which would leave the folder above it behind.
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        m_folder = fs::temp_directory_path() / ("zelvor-cli-stats-" + std::to_string(getpid()) + "-" + name);
+        m_folder = fs::temp_directory_path() / ("zelvor-cli-stats-" + std::to_string(currentProcessId()) + "-" + name);
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         writeFile(corpus(), smallStrand());

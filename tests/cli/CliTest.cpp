@@ -9,9 +9,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 namespace zelvor::cli {
@@ -132,18 +129,6 @@ TEST(Cli, TakesBackAndAnnouncesTheCapOnStderr)
     EXPECT_EQ(printed[5], "01SIAARON               aaron               000012720N");
 }
 
-class CliFiles : public ::testing::Test
-{
-protected:
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string path(const char* name) const { return (folder / name).string(); }
-
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zelvor-cli-" + std::to_string(::getpid()));
-};
-
 TEST_F(CliFiles, SavedSearchesReplayIntoTheSameFile)
 {
     const CliRun saved = cli({"MOISES", "--distancia", "100", "--secundaria", "AARON", "--secundaria", "ISRAEL",
@@ -179,34 +164,6 @@ TEST_F(CliFiles, RefusesADamagedFileAndWritesNothing)
     EXPECT_EQ(cli({"--cargar", path("missing.amtz")}).exitCode, 2);
     EXPECT_EQ(cli({"--distancia", "10", "QQQQQ", "--informe", path("i.txt")}).exitCode, 2);
 }
-
-struct SaveFailure
-{
-    const char* name;
-    const char* file;   // under the test's folder
-    const char* reason; // the end of the one message line
-};
-
-class CliSaveFailures : public CliFiles, public ::testing::WithParamInterface<SaveFailure>
-{};
-
-TEST_P(CliSaveFailures, NameTheRealReasonAndChangeNothing)
-{
-    // Through a link, so that a faulty writer replaces the link and never the machine's own device.
-    std::filesystem::create_symlink("/dev/full", folder / "lleno");
-    const CliRun run = cli({"MOISES", "--distancia", "100", "--guardar", path(GetParam().file)});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
-    EXPECT_TRUE(run.err.ends_with(std::string(GetParam().reason) + ".\n")) << run.err;
-    EXPECT_EQ(std::filesystem::read_symlink(folder / "lleno"), "/dev/full");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Reasons, CliSaveFailures,
-                         ::testing::Values(SaveFailure{"LinkToADevice", "lleno",
-                                                       "no es un fichero corriente, sino un dispositivo"},
-                                           SaveFailure{"FolderMissing", "no/existe.amtz", "la carpeta no existe"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The runs of the format tests: a primary search, a secondary term and a take-back, so that every list holds
 // something of each kind.
@@ -390,44 +347,6 @@ TEST_F(CliFiles, SaysWhyTheCorpusCannotBeRead)
     // A name with control characters is quoted harmlessly.
     const CliRun run = cli({"--corpus", path("\x1B[2J.toh"), "ABC"});
     EXPECT_NE(run.err.find("\\x1B[2J.toh»"), std::string::npos) << run.err;
-}
-
-// Former bug: running out of memory ended zelvor-cli with an uncaught std::bad_alloc, an abort instead of a message.
-TEST_F(CliFiles, RunningOutOfMemoryEndsWithAMessageAndWritesNothing)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows";
-#endif
-    // A corpus within the bound that the run cannot hold under the limit set below.
-    std::ofstream(path("grande.toh")).flush();
-    std::filesystem::resize_file(path("grande.toh"), 200 << 20);
-    int output[2];
-    ASSERT_EQ(::pipe(output), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(output[0]);
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
-        const rlimit bound{limit, limit};
-        ::setrlimit(RLIMIT_AS, &bound);
-        const CliRun run = cli({"--corpus", path("grande.toh"), "ABC", "--guardar", path("a.amtz")});
-        const std::string report = std::to_string(run.exitCode) + " " + run.err;
-        [[maybe_unused]] const ssize_t written = ::write(output[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(output[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<size_t>(got));
-    ::close(output[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not end by itself";
-    EXPECT_EQ(report, "2 zelvor-cli: no hay memoria suficiente para esta ejecución.\n");
-    EXPECT_FALSE(std::filesystem::exists(path("a.amtz")));
 }
 
 struct ReplayRefusal

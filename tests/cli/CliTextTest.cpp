@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 #include <memory>
 
 namespace zelvor::cli {
@@ -44,7 +42,7 @@ protected:
     std::string path(const char* name) const { return (folder / name).string(); }
 
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zelvor-cli-texto-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / ("zelvor-cli-texto-" + std::to_string(currentProcessId()));
 };
 
 // --- Terms -------------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "engine/Formats.h"
 #include "engine/Matrix.h"
 #include "engine/ResultTexts.h"
+#include "platform/Process.h"
 #include "tests/support/TestStrands.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
 namespace zelvor {
 
 namespace {
@@ -410,7 +409,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zelvor-corpus-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / ("zelvor-corpus-" + std::to_string(currentProcessId()));
 };
 
 struct CorpusFileCase

@@ -2,12 +2,11 @@
 
 // What the ledger's tests share: entries of each kind, a folder of its own for each test, and the bytes of files.
 
+#include "platform/Process.h"
 #include "platform/Sha256.h"
 #include "stats/Ledger.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +49,8 @@ protected:
         // A parameterised test's name holds a '/', which would leave the folder above it behind.
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        m_folder = std::filesystem::temp_directory_path() / ("zelvor-ledger-" + std::to_string(getpid()) + "-" + name);
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("zelvor-ledger-" + std::to_string(currentProcessId()) + "-" + name);
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }

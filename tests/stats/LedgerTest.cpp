@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -176,10 +179,16 @@ TEST_F(LedgerFiles, AnEntryWithoutTimeIsStampedNow)
 TEST(LedgerClock, TheTimestampIsTheUtcTimeNow)
 {
     const auto format = [](std::time_t moment) {
-        std::tm parts{};
-        gmtime_r(&moment, &parts);
+        using namespace std::chrono;
+        const sys_seconds instant{seconds(moment)};
+        const sys_days day = floor<days>(instant);
+        const year_month_day date(day);
+        const hh_mm_ss time(instant - day);
         char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                      static_cast<int>(time.seconds().count()));
         return std::string(text);
     };
     const std::time_t before = std::time(nullptr);

@@ -2,12 +2,11 @@
 // found by name or file name.
 
 #include "texts/TextCatalogue.h"
+#include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <unistd.h>
-
 namespace zelvor {
 namespace {
 
@@ -18,7 +17,7 @@ class TextCatalogueTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() / ("text-catalogue-" + std::to_string(::getpid()));
+        m_root = fs::temp_directory_path() / ("text-catalogue-" + std::to_string(currentProcessId()));
         fs::remove_all(m_root);
         fs::create_directories(program() / "Datos" / "Textos");
         fs::create_directories(user());

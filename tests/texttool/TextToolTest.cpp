@@ -1,6 +1,7 @@
 // zelvor-texto as its command line runs it: info's JSON, importar writing a file that info then reads, and every
 // refusal ending with exit code 2, a Spanish message and no file.
 
+#include "platform/Process.h"
 #include "texttool/TextToolRun.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ class TextTool : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("zelvor-texto-" + std::to_string(::getpid()));
+        m_folder = fs::temp_directory_path() / ("zelvor-texto-" + std::to_string(currentProcessId()));
         fs::create_directories(m_folder);
     }
     void TearDown() override { fs::remove_all(m_folder); }

@@ -1,6 +1,7 @@
 // Where a strand's ledger lives and what happens to a damaged one, what makes two entries the same trial, the
 // families and their adjusted values, and the histogram of control values.
 
+#include "platform/Process.h"
 #include "platform/Sha256.h"
 #include "stats/RunStatistics.h"
 #include "tests/support/SearchedModel.h"
@@ -11,8 +12,6 @@
 #include "trials/TrialFamily.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -53,7 +52,7 @@ class StrandLedger : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("zelvor-trials-" + std::to_string(getpid()) + "-" +
+        m_folder = fs::temp_directory_path() / ("zelvor-trials-" + std::to_string(currentProcessId()) + "-" +
                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
     }

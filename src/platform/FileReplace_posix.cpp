@@ -1,6 +1,7 @@
-#include "FileWriter.h"
+#include "platform/FileReplace.h"
 
-#include "files/Descriptor.h"
+#include "platform/FileError.h"
+#include "platform/PosixFiles.h"
 
 #include <array>
 #include <cerrno>
@@ -62,7 +63,7 @@ FileResult resolve(const fs::path& file, Target& target)
         }
         if (!S_ISLNK(info.st_mode)) {
             if (!S_ISREG(info.st_mode))
-                return notRegularFile(info.st_mode);
+                return notRegularFile(fileKindOf(info.st_mode));
             target = {current, true, info};
             return {};
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileResult.h"
+#include "platform/FileResult.h"
 
 #include <filesystem>
 #include <string_view>
@@ -14,9 +14,14 @@ namespace zelvor {
 // - A folder, device, fifo or socket at the path is refused and left alone, as is an existing file the user
 //   may not write.
 // - The bytes go to a temporary file ".zelvor-XXXXXX" created exclusively in the target's folder, written,
-//   synced and closed, then renamed over the target; the folder is synced after the rename. The new file
-//   takes an existing target's mode, owner and group.
-// - A target with other hard links, or one whose owner and group this user cannot give to a new file, is
+//   flushed to the disk and closed, then put in the target's place in one step.
+//   POSIX: renamed over the target, and the folder synced after the rename; the new file takes an existing
+//   target's mode, owner and group.
+//   Windows: ReplaceFileW over an existing target, which keeps its attributes (hidden, archive, ...), access
+//   lists and creation time; MoveFileExW (written through) to a new name. A target another program holds open
+//   without letting others replace it is refused as InUse ("el fichero está abierto en otro programa"), and a
+//   read-only one as NoPermission.
+// - A target with other hard links, or (POSIX) one whose owner and group this user cannot give to a new file, is
 //   written in place instead, so that every name of it sees the new contents and it stays whose it was. Its
 //   old contents are first copied to a temporary file, which puts them back if writing fails and is removed
 //   afterwards.

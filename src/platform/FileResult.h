@@ -1,12 +1,13 @@
 #pragma once
 
+// Why reading or writing a file failed, in terms a user can act on and the same on every system: each system's side
+// (FileError.h) maps its own error codes to these.
+
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 
 namespace zelvor {
 
-// Why reading or writing a file failed, in the terms a user can act on.
 enum class FileStatus
 {
     Ok,
@@ -18,6 +19,7 @@ enum class FileStatus
     NameTooLong,    // the name, or the whole path, is longer than the file system allows
     NotRegularFile, // a folder, device, fifo or socket stands at the path
     TooLarge,       // reading: larger than the caller's bound
+    InUse,          // another program holds the file open and keeps others from replacing it (Windows)
     Other,          // anything else; the message carries the system's own text
 };
 
@@ -25,6 +27,16 @@ enum class FileAction
 {
     Reading,
     Writing,
+};
+
+// What stands at a path that is not a regular file.
+enum class FileKind
+{
+    Folder,
+    Device,
+    Fifo,
+    Socket,
+    Other,
 };
 
 struct FileResult
@@ -36,11 +48,8 @@ struct FileResult
     bool ok() const { return status == FileStatus::Ok; }
 };
 
-// The result for a failed system call that set `systemError` (an errno value) while reading or writing.
-FileResult fileFailure(int systemError, FileAction action);
-
-// The refusal of a path whose file type (st_mode) is not a regular file.
-FileResult notRegularFile(mode_t mode);
+// The refusal of a path where `kind` stands instead of a regular file.
+FileResult notRegularFile(FileKind kind);
 
 // The refusal of a file larger than `maxBytes` bytes.
 FileResult tooLarge(std::uintmax_t maxBytes);

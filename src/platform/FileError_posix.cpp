@@ -1,7 +1,6 @@
-#include "FileResult.h"
+#include "platform/FileError.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace zelvor {
@@ -27,33 +26,11 @@ FileResult fileFailure(int systemError, FileAction action)
     case ENAMETOOLONG:
         return {FileStatus::NameTooLong, "el nombre del fichero es demasiado largo"};
     case EISDIR:
-        return notRegularFile(S_IFDIR);
+        return notRegularFile(FileKind::Folder);
     default:
         return {FileStatus::Other, std::string(writing ? "no se pudo escribir" : "no se pudo leer") + " (" +
                                        std::generic_category().message(systemError) + ")"};
     }
-}
-
-FileResult notRegularFile(mode_t mode)
-{
-    const char* kind = "un objeto especial";
-    if (S_ISDIR(mode))
-        kind = "una carpeta";
-    else if (S_ISCHR(mode) || S_ISBLK(mode))
-        kind = "un dispositivo";
-    else if (S_ISFIFO(mode))
-        kind = "una tuber\u00eda (fifo)";
-    else if (S_ISSOCK(mode))
-        kind = "un socket";
-    return {FileStatus::NotRegularFile, std::string("no es un fichero corriente, sino ") + kind};
-}
-
-FileResult tooLarge(std::uintmax_t maxBytes)
-{
-    constexpr std::uintmax_t kMiB = 1024 * 1024;
-    const std::string bound =
-        maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MiB" : std::to_string(maxBytes) + " bytes";
-    return {FileStatus::TooLarge, "el fichero es demasiado grande (m\u00e1s de " + bound + ")"};
 }
 
 } // namespace zelvor

@@ -1,6 +1,12 @@
 #pragma once
 
+// What the POSIX sides of the file interfaces share (FileRead_posix.cpp, FileReplace_posix.cpp); included by no
+// other folder.
+
+#include "platform/FileResult.h"
+
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -41,5 +47,19 @@ public:
 private:
     int m_fd = -1;
 };
+
+// What a file type (st_mode) that is not a regular file stands for.
+inline FileKind fileKindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
 
 } // namespace zelvor
