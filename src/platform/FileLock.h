@@ -36,6 +36,17 @@ public:
     const std::string& message() const { return m_message; }
 
 private:
+    enum class Attempt
+    {
+        Taken,
+        Busy,
+        Failed, // m_message says why
+    };
+    // One try without waiting, by this system's side.
+    Attempt tryOnce();
+    // Tries again until the lock is taken, a try fails or `wait` has passed; sets m_status.
+    void takeWithin(std::chrono::milliseconds wait);
+
     struct Handle; // the open file, as the system knows it
     std::unique_ptr<Handle> m_handle;
     FileLockStatus m_status = FileLockStatus::Failed;

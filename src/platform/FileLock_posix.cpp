@@ -4,10 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 namespace zelvor {
 
@@ -48,27 +46,18 @@ FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds 
         m_message = std::strerror(errno);
         return;
     }
-    // Polled rather than blocking, so that the wait has an end; the pause grows to keep a long wait cheap.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::milliseconds(1);
-    for (;;) {
-        const int error = tryLock(m_handle->fd);
-        if (error == 0) {
-            m_status = FileLockStatus::Held;
-            return;
-        }
-        if (error != EWOULDBLOCK) {
-            m_message = std::strerror(error);
-            return;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            m_status = FileLockStatus::Busy;
-            return;
-        }
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
-    }
+    takeWithin(wait);
+}
+
+FileLock::Attempt FileLock::tryOnce()
+{
+    const int error = tryLock(m_handle->fd);
+    if (error == 0)
+        return Attempt::Taken;
+    if (error == EWOULDBLOCK)
+        return Attempt::Busy;
+    m_message = std::strerror(error);
+    return Attempt::Failed;
 }
 
 FileLock::~FileLock() = default; // closing the descriptor releases the lock

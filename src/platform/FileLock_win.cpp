@@ -3,9 +3,6 @@
 #include "platform/WindowsHandle.h"
 #include "platform/WindowsText.h"
 
-#include <algorithm>
-#include <thread>
-
 namespace zelvor {
 
 struct FileLock::Handle
@@ -41,27 +38,18 @@ FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds 
         m_message = windows::systemMessage(::GetLastError());
         return;
     }
-    // Polled rather than blocking, so that the wait has an end; the pause grows to keep a long wait cheap.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::milliseconds(1);
-    for (;;) {
-        const DWORD error = tryLock(m_handle->file.get());
-        if (error == 0) {
-            m_status = FileLockStatus::Held;
-            return;
-        }
-        if (error != ERROR_LOCK_VIOLATION) {
-            m_message = windows::systemMessage(error);
-            return;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            m_status = FileLockStatus::Busy;
-            return;
-        }
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
-    }
+    takeWithin(wait);
+}
+
+FileLock::Attempt FileLock::tryOnce()
+{
+    const DWORD error = tryLock(m_handle->file.get());
+    if (error == 0)
+        return Attempt::Taken;
+    if (error == ERROR_LOCK_VIOLATION)
+        return Attempt::Busy;
+    m_message = windows::systemMessage(error);
+    return Attempt::Failed;
 }
 
 FileLock::~FileLock() = default; // closing the file releases the lock
