@@ -12,8 +12,12 @@ build="$ZELVOR_ROOT/build/windows/cli"
 bash "$ZELVOR_WINDOWS_SCRIPTS/wine.sh" --start
 trap 'bash "$ZELVOR_WINDOWS_SCRIPTS/wine.sh" --stop' EXIT
 
+# Now and then Wine fails to start a program when several start at once: it ends at once, having run nothing and
+# printed nothing. A case that fails is run again, up to three times in all; a real fault fails every time (and
+# every case runs natively on Linux too, once).
 log "The Windows test suites under Wine"
-timed "ctest under Wine" ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$ZELVOR_JOBS"
+timed "ctest under Wine" ctest --test-dir "$build" --output-on-failure --timeout 300 --repeat until-pass:3 \
+    -j "$ZELVOR_JOBS"
 
 log "zelvor-cli on Windows against zelvor-cli on Linux"
 python3 "$ZELVOR_ROOT/tests/windows/compare_cli.py" --linux "$linux_build/src/cli/zelvor-cli" \
