@@ -246,7 +246,7 @@ public:
                               "»: solo se admite un término primario."};
             }
         }
-        if (m_options.help)
+        if (m_options.help || m_options.version)
             return m_options;
         if (!m_options.text.empty() && !m_options.corpus.empty())
             throw Failure{"--texto y --corpus no van juntos: --corpus lee otro fichero corpus, y --texto elige un "
@@ -362,6 +362,8 @@ private:
     {
         if (name == "--ayuda" || name == "--help" || name == "-h")
             m_options.help = true;
+        else if (name == "--version")
+            m_options.version = true;
         else if (name == "--hnu")
             m_options.notJoined = true;
         else if (name == "--corpus")

@@ -74,6 +74,7 @@ struct CliOptions
     std::optional<int> permutations;                                // --permutaciones R
     wrr::SkipLimitFormula formula = wrr::SkipLimitFormula::Printed; // --formula-d
     bool help = false;
+    bool version = false;
 
     bool wordPairs() const { return !wordPair.empty() || !pairList.empty(); }
 };

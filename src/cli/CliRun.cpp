@@ -1,5 +1,7 @@
 #include "CliRun.h"
 
+#include "engine/ProgramVersion.h"
+
 #include "cli/CliOptions.h"
 #include "cli/CliStatistics.h"
 #include "cli/CliText.h"
@@ -252,6 +254,10 @@ int run(const std::vector<std::string>& arguments, const std::filesystem::path& 
     CliOptions options = *parsed.options;
     if (options.help) {
         out << usageText();
+        return 0;
+    }
+    if (options.version) {
+        out << "zelvor-cli (Zelvor) " << kProgramVersion << '\n';
         return 0;
     }
     try {

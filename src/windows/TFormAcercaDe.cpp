@@ -5,6 +5,7 @@
 #include "controls/THilightLabel.h"
 #include "controls/WindowPlacement.h"
 #include "controls/gif/TGIFImage.h"
+#include "engine/ProgramVersion.h"
 #include "windows/AboutPictures.h"
 #include "windows/TFormTextos.h"
 
@@ -75,7 +76,10 @@ TFormAcercaDe::TFormAcercaDe(const QString& programFolder, QWidget* parent) : QD
 void TFormAcercaDe::buildTexts()
 {
     text(this, "ProductName", {160, 12, 72, 28}, "Zelvor", ProgramFonts::arial(20, true));
-    text(this, "Version", {160, 46, 110, 16}, "Versión. 3.1", ProgramFonts::msSansSerif());
+    text(this, "Version", {160, 46, 110, 16},
+         QStringLiteral("Versión. ") +
+             QString::fromUtf8(zelvor::kProgramVersion.data(), zelvor::kProgramVersion.size()),
+         ProgramFonts::msSansSerif());
     text(this, "Copyright", {160, 64, 110, 16}, "Abril 2006", ProgramFonts::msSansSerif());
     QLabel* icon = text(this, "ProgramIcon", {238, 12, 32, 32}, QString(), font());
     icon->setPixmap(AboutPictures::programIcon(icon->size()));

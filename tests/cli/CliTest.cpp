@@ -404,4 +404,12 @@ TEST(Cli, ShowsItsUsage)
     EXPECT_EQ(run.out.find('&'), std::string::npos);
 }
 
+TEST(Cli, ShowsTheVersionOfTheAboutWindow)
+{
+    const CliRun run = cli({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "zelvor-cli (Zelvor) 3.1\n");
+    EXPECT_EQ(run.err, "");
+}
+
 } // namespace zelvor::cli

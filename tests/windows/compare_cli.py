@@ -4,7 +4,8 @@ both programs in folders of their own, must give the same exit code, the same st
 aside) and the same bytes in every file it writes (matrices files and reports are Windows-1252 with CR LF on both).
 
 Usage: compare_cli.py --linux PATH --windows PATH.exe --wine WINE.SH
-The one allowance: a number with a fraction may differ in its last digits (relative difference under 1e-12). The
+Two allowances. A report's clock lines (Fecha, Hora, Tiempo Procesos) give the moment of each run and are left
+out. And a number with a fraction may differ in its last digits (relative difference under 1e-12). The
 scores and p-values come from the system's mathematical library (log, log1p, expm1), and MinGW's and glibc's may
 round the last binary digit of a result differently; the texts, counts, positions and every other byte must agree.
 
@@ -47,6 +48,7 @@ CASES = [
                  ["--cargar", "no-existe.amtz"],
                  ["MOISES", "--guardar", "no/existe/a.amtz"],
                  ["--opcion-que-no-hay"]]),
+    ("version", [["--version"]]),
 ]
 
 
@@ -69,11 +71,15 @@ def without_crlf(data):
     return data.replace(b"\r\n", b"\n")
 
 
+REPORT_CLOCK = re.compile(rb"^(Fecha|Hora|Tiempo Procesos) \.+ [^\r\n]*", re.M)
 NUMBER = re.compile(rb"-?\d+[.,]\d+(?:[eE][-+]?\d+)?")
 
 
 def alike(first, second):
-    """Equal bytes, or equal but for the last digits of numbers with a fraction."""
+    """Equal bytes, or equal but for a report's clock lines and the last digits of numbers with a fraction."""
+    if first == second:
+        return True
+    first, second = REPORT_CLOCK.sub(rb"\1", first), REPORT_CLOCK.sub(rb"\1", second)
     if first == second:
         return True
     if NUMBER.split(first) != NUMBER.split(second):
