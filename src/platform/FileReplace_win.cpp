@@ -195,7 +195,7 @@ FileResult replaceWhole(const Target& target, const fs::path& folder, std::strin
 FileResult writeFileSafely(const fs::path& file, std::string_view bytes)
 {
     if (file.empty())
-        return {FileStatus::Other, "no se ha dado nombre de fichero"};
+        return noFileName();
     Target target;
     if (FileResult resolved = resolve(file, target); !resolved.ok())
         return resolved;

@@ -24,6 +24,11 @@ FileResult notRegularFile(FileKind kind)
     return {FileStatus::NotRegularFile, std::string("no es un fichero corriente, sino ") + named};
 }
 
+FileResult noFileName()
+{
+    return {FileStatus::Other, "no se ha dado nombre de fichero"};
+}
+
 FileResult tooLarge(std::uintmax_t maxBytes)
 {
     constexpr std::uintmax_t kMiB = 1024 * 1024;

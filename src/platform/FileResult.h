@@ -51,6 +51,9 @@ struct FileResult
 // The refusal of a path where `kind` stands instead of a regular file.
 FileResult notRegularFile(FileKind kind);
 
+// The refusal of an empty path, which names no file.
+FileResult noFileName();
+
 // The refusal of a file larger than `maxBytes` bytes.
 FileResult tooLarge(std::uintmax_t maxBytes);
 
