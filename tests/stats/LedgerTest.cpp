@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 
 #include <cmath>
 #include <cstdint>
@@ -178,22 +177,17 @@ TEST_F(LedgerFiles, AnEntryWithoutTimeIsStampedNow)
 // The clock of the ledger against the C library's.
 TEST(LedgerClock, TheTimestampIsTheUtcTimeNow)
 {
+    // The C library's own calendar (std::gmtime, alone on this thread) as the reference.
     const auto format = [](std::time_t moment) {
-        using namespace std::chrono;
-        const sys_seconds instant{seconds(moment)};
-        const sys_days day = floor<days>(instant);
-        const year_month_day date(day);
-        const hh_mm_ss time(instant - day);
         char text[32];
-        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                      static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                      static_cast<int>(time.seconds().count()));
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&moment));
         return std::string(text);
     };
-    const std::time_t before = std::time(nullptr);
+    // Read from the clock the ledger reads: std::time() may come from a coarser clock that lags it by a tick.
+    const auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = now();
     const std::string stamp = utcTimestamp();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
     EXPECT_TRUE(stamp == format(before) || stamp == format(after)) << stamp << " " << format(before);
 }
 
