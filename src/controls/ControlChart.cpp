@@ -1,5 +1,6 @@
 #include "ControlChart.h"
 
+#include "controls/ChartScale.h"
 #include "controls/Colours.h"
 #include "controls/LocaleTexts.h"
 #include "controls/ProgramFonts.h"
@@ -9,25 +10,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `step`.
-double roundStep(double step)
-{
-    double round = 1;
-    while (true) {
-        for (double factor : {1.0, 2.0, 5.0}) {
-            if (round * factor >= step)
-                return round * factor;
-        }
-        round *= 10;
-    }
-}
-
-} // namespace
 
 ControlChart::ControlChart(QWidget* parent)
     // The view owns the chart it is built with; one set later would leave the view's own default chart behind.
@@ -97,27 +80,23 @@ void ControlChart::showValues(const std::vector<double>& values, double realValu
     m_histogram = zelvor::valueHistogram(values, realValue);
     // The outline of the bars, step by step, over a base line at 0.
     QList<QPointF> outline;
-    int highest = 1;
     for (size_t bin = 0; bin < m_histogram.counts.size(); ++bin) {
         const double left = m_histogram.lower + m_histogram.width * static_cast<double>(bin);
         const int count = m_histogram.counts[bin];
-        highest = std::max(highest, count);
         outline << QPointF(left, 0) << QPointF(left, count) << QPointF(left + m_histogram.width, count)
                 << QPointF(left + m_histogram.width, 0);
     }
     m_outline->replace(outline);
     m_base->replace({QPointF(m_histogram.lower, 0), QPointF(m_histogram.upper(), 0)});
-    const double top = std::ceil(highest * 1.1);
-    m_y->setTickInterval(std::max(1.0, std::ceil(top / 5)));
-    // Whole numbers in bins of one are labelled as such.
+    const double top = ChartScale::countTop(m_histogram);
+    m_y->setTickInterval(ChartScale::countStep(top));
     // Counts are labelled at round numbers; scores at five even places.
-    const double firstNumber = m_histogram.lower + 0.5;
-    const bool counts = std::floor(m_histogram.width) == m_histogram.width && std::floor(firstNumber) == firstNumber;
+    const bool counts = ChartScale::wholeNumbers(m_histogram);
     m_x->setLabelFormat(counts ? "%.0f" : "%.2f");
     m_x->setTickType(counts ? QValueAxis::TicksDynamic : QValueAxis::TicksFixed);
     if (counts) {
         m_x->setTickAnchor(0);
-        m_x->setTickInterval(roundStep((m_histogram.upper() - m_histogram.lower) / 5));
+        m_x->setTickInterval(ChartScale::roundStep((m_histogram.upper() - m_histogram.lower) / 5));
     }
     if (std::isfinite(realValue)) {
         m_marked = realValue;

@@ -1,6 +1,7 @@
 #include "MatrixExport.h"
 
 #include "matrixview/MatrixPage.h"
+#include "matrixview/MatrixSvg.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,18 +10,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <cmath>
 
 namespace {
 
-constexpr double kScreenDotsPerInch = 96;
-const QString kTitle = QStringLiteral("Zelvor. Matriz de Coincidencias.");
+
 
 QByteArray pngBytes(const MatrixPage& page)
 {
-    const double scale = kPngDotsPerInch / kScreenDotsPerInch;
+    const double scale = kPngDotsPerInch / kPageDotsPerInch;
     QImage image(static_cast<int>(std::ceil(MatrixPage::kWidth * scale)),
                  static_cast<int>(std::ceil(MatrixPage::kHeight * scale)), QImage::Format_RGB32);
     if (image.isNull())
@@ -40,34 +39,15 @@ QByteArray pngBytes(const MatrixPage& page)
     return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
-QByteArray svgBytes(const MatrixPage& page)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(static_cast<int>(MatrixPage::kWidth), static_cast<int>(MatrixPage::kHeight)));
-    svg.setViewBox(QRectF(0, 0, MatrixPage::kWidth, MatrixPage::kHeight));
-    svg.setResolution(static_cast<int>(kScreenDotsPerInch));
-    svg.setTitle(kTitle);
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    page.render(painter);
-    painter.end();
-    return bytes;
-}
-
 QByteArray pdfBytes(const MatrixPage& page)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(kTitle);
+    pdf.setTitle(kMatrixPictureTitle);
     pdf.setCreator(QStringLiteral("Zelvor"));
-    const double pointsPerUnit = 72 / kScreenDotsPerInch;
+    const double pointsPerUnit = 72 / kPageDotsPerInch;
     pdf.setPageLayout(
         QPageLayout(QPageSize(QSizeF(MatrixPage::kWidth * pointsPerUnit, MatrixPage::kHeight * pointsPerUnit),
                               QPageSize::Point, QString(), QPageSize::ExactMatch),
@@ -129,7 +109,9 @@ QByteArray matrixPictureBytes(const MatrixPicture& picture, PictureFormat format
     case PictureFormat::Png:
         return pngBytes(page);
     case PictureFormat::Svg:
-        return svgBytes(page);
+        if constexpr (kSvgPictures)
+            return matrixSvgBytes(page);
+        return {};
     case PictureFormat::Pdf:
         return pdfBytes(page);
     }

@@ -15,6 +15,13 @@ enum class PictureFormat
 
 // The resolution of an exported PNG; the page's units are the window's 96-dpi pixels.
 inline constexpr int kPngDotsPerInch = 200;
+inline constexpr double kPageDotsPerInch = 96;
+
+// The title inside SVG and PDF files.
+inline const QString kMatrixPictureTitle = QStringLiteral("Zelvor. Matriz de Coincidencias.");
+
+// Whether this build writes SVG files (with Qt SVG); without it, SVG is neither offered nor written.
+inline constexpr bool kSvgPictures = ZELVOR_WITH_SVG;
 
 // "png", "svg" or "pdf".
 QString pictureSuffix(PictureFormat format);
@@ -24,7 +31,8 @@ QString pictureSuffix(PictureFormat format);
 QString withPictureSuffix(const QString& file, PictureFormat format);
 
 // The matrix page (MatrixPage) encoded as `format`: a PNG at kPngDotsPerInch, an SVG of 797 × 562 pixels or a
-// one-page PDF of the page's own size, the last two with text and rectangles. Empty when drawing failed.
+// one-page PDF of the page's own size, the last two with text and rectangles. Empty when drawing failed, or for an
+// SVG where kSvgPictures is false.
 QByteArray matrixPictureBytes(const MatrixPicture& picture, PictureFormat format);
 
 struct ExportResult

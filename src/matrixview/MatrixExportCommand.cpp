@@ -11,6 +11,20 @@
 
 namespace {
 
+// The save dialog's line for `format`.
+QString filterText(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Png:
+        return QStringLiteral("Imagen PNG ( .png ) (*.png)");
+    case PictureFormat::Svg:
+        return QStringLiteral("Imagen SVG ( .svg ) (*.svg)");
+    case PictureFormat::Pdf:
+        return QStringLiteral("Documento PDF ( .pdf ) (*.pdf)");
+    }
+    return {};
+}
+
 // The save dialog, whose default suffix follows the chosen filter.
 MatrixExportCommand::Choice askFile(QWidget* parent, const MatrixExportCommand::Dialog& dialog)
 {
@@ -41,9 +55,10 @@ MatrixExportCommand::MatrixExportCommand(QWidget* parent) : m_parent(parent)
 
 MatrixExportCommand::Dialog MatrixExportCommand::dialog()
 {
-    return {QStringLiteral(" Zelvor   ( Exportar Matriz )."),
-            {QStringLiteral("Imagen PNG ( .png ) (*.png)"), QStringLiteral("Imagen SVG ( .svg ) (*.svg)"),
-             QStringLiteral("Documento PDF ( .pdf ) (*.pdf)")}};
+    Dialog dialog{QStringLiteral(" Zelvor   ( Exportar Matriz )."), {}};
+    for (PictureFormat format : kFormats)
+        dialog.filters << filterText(format);
+    return dialog;
 }
 
 bool MatrixExportCommand::run(const MatrixPicture& picture)

@@ -26,8 +26,12 @@ public:
         int filter = 0;
     };
 
-    // The file types offered, in the dialog's order; the first is the default.
+    // The file types offered, in the dialog's order; the first is the default. SVG where this build writes it.
+#if ZELVOR_WITH_SVG
     static constexpr PictureFormat kFormats[] = {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf};
+#else
+    static constexpr PictureFormat kFormats[] = {PictureFormat::Png, PictureFormat::Pdf};
+#endif
 
     explicit MatrixExportCommand(QWidget* parent);
 

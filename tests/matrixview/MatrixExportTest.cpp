@@ -80,7 +80,8 @@ private slots:
         QTest::addColumn<PictureFormat>("format");
         QTest::addColumn<bool>("white");
         QTest::newRow("png, grey") << PictureFormat::Png << false;
-        QTest::newRow("svg, white") << PictureFormat::Svg << true;
+        if (kSvgPictures)
+            QTest::newRow("svg, white") << PictureFormat::Svg << true;
         QTest::newRow("pdf, grey") << PictureFormat::Pdf << false;
         QTest::newRow("pdf, white") << PictureFormat::Pdf << true;
     }
@@ -123,7 +124,8 @@ private slots:
     void vectorFilesHoldTheLettersAsText_data()
     {
         QTest::addColumn<PictureFormat>("format");
-        QTest::newRow("svg") << PictureFormat::Svg;
+        if (kSvgPictures)
+            QTest::newRow("svg") << PictureFormat::Svg;
         QTest::newRow("pdf") << PictureFormat::Pdf;
     }
 
@@ -198,6 +200,9 @@ private slots:
 
     void anExportReplacesAnOlderFileWhole()
     {
+#if !ZELVOR_WITH_SVG
+        QSKIP("this build writes no SVG");
+#else
         QTemporaryDir folder;
         const QString file = folder.filePath("matriz.svg");
         {
@@ -209,6 +214,7 @@ private slots:
         QVERIFY(QFileInfo(file).size() < 1024 * 1024);
         QVERIFY(QSvgRenderer(file).isValid());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"matriz.svg"});
+#endif
     }
 };
 

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#if ZELVOR_WITH_SVG
 #include <QSvgRenderer>
+#endif
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -29,6 +31,7 @@ inline QImage raster(const QString& file, PictureFormat format)
     switch (format) {
     case PictureFormat::Png:
         return QImage(file, "PNG");
+#if ZELVOR_WITH_SVG
     case PictureFormat::Svg: {
         QSvgRenderer svg(file);
         if (!svg.isValid())
@@ -40,6 +43,10 @@ inline QImage raster(const QString& file, PictureFormat format)
         svg.render(&painter);
         return image;
     }
+#else
+    case PictureFormat::Svg:
+        return {};
+#endif
     case PictureFormat::Pdf: {
         const QString stem = file + "-raster";
         QProcess pdftoppm;

@@ -360,8 +360,12 @@ private slots:
         QTest::addColumn<PictureFormat>("format");
         QTest::addColumn<bool>("white");
         QTest::newRow("png") << 0 << PictureFormat::Png << false;
+#if ZELVOR_WITH_SVG
         QTest::newRow("svg") << 1 << PictureFormat::Svg << true;
         QTest::newRow("pdf") << 2 << PictureFormat::Pdf << false;
+#else
+        QTest::newRow("pdf") << 1 << PictureFormat::Pdf << false;
+#endif
     }
 
     void exportsTheMatrixAsShown()
@@ -386,7 +390,7 @@ private slots:
         window->controls().BExportar->click();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(asked.title, QString(" Zelvor   ( Exportar Matriz )."));
-        QCOMPARE(asked.filters.size(), 3);
+        QCOMPARE(asked.filters.size(), kSvgPictures ? 3 : 2);
         QVERIFY(asked.filters[filter].endsWith("(*." + pictureSuffix(format) + ")"));
         const QString file = folder.filePath("matriz." + pictureSuffix(format));
         QVERIFY(QFileInfo(file).size() < 1024 * 1024);

@@ -19,8 +19,10 @@
 #include "texts/Alphabets.h"
 #include "trials/ControlTrial.h"
 
+#if ZELVOR_WITH_CHARTS
 #include <QAbstractAxis>
 #include <QChart>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -785,8 +787,13 @@ private slots:
         QVERIFY(stats.waitForCount());
         const auto axesShown = [&stats] {
             bool shown = false;
+#if ZELVOR_WITH_CHARTS
             for (const QAbstractAxis* axis : stats.c().Histograma->chart()->axes())
                 shown = shown || axis->isVisible();
+#else
+            // The histogram drawn without Qt Charts shows its axes exactly when it has bins.
+            shown = !stats.c().Histograma->histogram().counts.empty();
+#endif
             return shown;
         };
         QVERIFY(!axesShown());
