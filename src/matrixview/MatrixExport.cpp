@@ -15,8 +15,6 @@
 
 namespace {
 
-
-
 QByteArray pngBytes(const MatrixPage& page)
 {
     const double scale = kPngDotsPerInch / kPageDotsPerInch;
