@@ -10,6 +10,11 @@ Output, relative to the repository root, all rewritten on every run:
   resources/icons/zelvor-N.png   for N in 16 22 24 32 48 64 128 256
       the same drawing rasterised at N x N, RGBA, each pixel the average of
       8 x 8 samples
+  resources/icons/zelvor.ico
+      the Windows icon (of the program, its installer and its matrices
+      files): the rasters of ICO_SIZES, 256 as PNG, the smaller ones as
+      32-bit bitmaps with their transparency mask, which every Windows tool
+      reads
 
 Python 3 standard library only.
 
@@ -31,6 +36,7 @@ import make_logo  # noqa: E402  (the drawing the icon is made of)
 
 VIEW = 128
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICO_SIZES = (16, 24, 32, 48, 64, 256)
 SAMPLES = 8
 
 CREAM = (254, 245, 216)
@@ -156,16 +162,49 @@ def png_bytes(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def bitmap_bytes(rows):
+    """An icon image as a DIB: the header (of twice the height, for the mask), BGRA rows bottom up, then the
+    1-bit mask of the transparent pixels, each row padded to 4 bytes."""
+    size = len(rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+    colours = b"".join(bytes((blue, green, red, alpha)) for row in reversed(rows)
+                       for red, green, blue, alpha in row)
+    stride = (size + 31) // 32 * 4
+    mask = b""
+    for row in reversed(rows):
+        bits = bytearray(stride)
+        for x, pixel in enumerate(row):
+            if pixel[3] == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(bits)
+    return header + colours + mask
+
+
+def ico_bytes(images):
+    """An ICO file of (size, image bytes) pairs."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for size, data in images:
+        side = 0 if size >= 256 else size
+        entries += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + entries + b"".join(data for _, data in images)
+
+
 def file_names():
-    return ["zelvor.svg"] + [f"zelvor-{size}.png" for size in SIZES]
+    return ["zelvor.svg", "zelvor.ico"] + [f"zelvor-{size}.png" for size in SIZES]
 
 
 def write_files(folder):
     art = pixel_art()
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "zelvor.svg").write_text(svg_text(art), encoding="utf-8")
+    rasters = {size: raster(size, art) for size in SIZES}
     for size in SIZES:
-        (folder / f"zelvor-{size}.png").write_bytes(png_bytes(raster(size, art)))
+        (folder / f"zelvor-{size}.png").write_bytes(png_bytes(rasters[size]))
+    (folder / "zelvor.ico").write_bytes(ico_bytes([(size, png_bytes(rasters[size]) if size >= 256
+                                                    else bitmap_bytes(rasters[size])) for size in ICO_SIZES]))
 
 
 def main():

@@ -2,7 +2,10 @@
 # The Windows build, from a fresh Debian 12 machine (as root): bash scripts/windows/build.sh [--cli] [--no-smoke]
 #
 #   (no option)  installs what is missing (packages.sh), builds the third-party libraries (thirdparty.sh) and
-#                Qt for Windows (qt.sh) into the cache folder, and runs the smoke test under Wine (smoke.sh).
+#                Qt for Windows (qt.sh) into the cache folder, runs the smoke test of that Qt under Wine (smoke.sh),
+#                builds all of Zelvor for Windows with its tests (gui.sh) and makes the release: the zip and the
+#                installer in build/windows (package.sh). test-gui.sh then runs the tests and the installed program
+#                under Wine.
 #   --cli        only the Qt-free programs (zelvor-cli.exe, zelvor-texto.exe) and their test suites, in
 #                build/windows/cli (project.sh): no Qt, no smoke test. test-cli.sh then runs the suites under Wine.
 #   --no-smoke   everything but the smoke test.
@@ -37,5 +40,7 @@ else
         bash "$ZELVOR_WINDOWS_SCRIPTS/smoke.sh"
     fi
     bash "$ZELVOR_WINDOWS_SCRIPTS/qt.sh" svg charts
+    bash "$ZELVOR_WINDOWS_SCRIPTS/gui.sh"
+    bash "$ZELVOR_WINDOWS_SCRIPTS/package.sh"
 fi
 log "Windows build done in $((SECONDS - started)) s (cache: $ZELVOR_WINDOWS_CACHE)"

@@ -6,7 +6,7 @@
 # FOLDER, then does the same for the copies, until nothing is missing. DLLs of Windows itself are not found and so
 # not copied. With --qt it first adds the Qt plugins a Widgets program loads at run time (the Windows platform, the
 # minimal platform that tests run on, the native style, the image formats and the SVG icon engine where they were
-# built) and Qt's Spanish catalogue.
+# built), Qt's Spanish catalogue and a qt.conf that points Qt at them.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
@@ -32,6 +32,9 @@ if $with_qt; then
     [ -f "$folder/platforms/qwindows.dll" ] || die "Qt for Windows has no platforms/qwindows.dll"
     mkdir -p "$folder/translations"
     cp -u /usr/share/qt6/translations/qtbase_es.qm /usr/share/qt6/translations/qt_es.qm "$folder/translations/"
+    # Without qt.conf, Qt looks for its catalogues in the folder it was built for (the cache's, on this machine);
+    # with it, beside the program wherever it is installed.
+    printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$folder/qt.conf"
 fi
 
 # The DLLs FILE imports, one name a line.

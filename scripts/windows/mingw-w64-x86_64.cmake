@@ -31,6 +31,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and tools built for Windows run under Wine (see scripts/windows/wine.sh); the DLLs they need must lie
-# beside them (scripts/windows/deploy.sh).
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine.sh")
+# Tests and tools built for Windows run under Wine (see scripts/windows/wine.sh), loading the DLLs of the Windows
+# Qt and of MinGW's runtime from where they lie; a package carries copies of them (scripts/windows/deploy.sh).
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine.sh;--build-dlls")

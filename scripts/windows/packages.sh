@@ -12,9 +12,9 @@ if [ "${1:-}" != --cli ]; then
     # Qt for Windows is built with the host tools of Debian's own Qt 6.4; the Spanish catalogues are Debian's
     # (.qm files are the same on every system). Xvfb, xwd and ImageMagick show and photograph windows under Wine;
     # fonts-wine has Wine's Tahoma and MS Sans Serif, the fonts Windows programs ask for first; DejaVu has the
-    # Hebrew letters; NSIS builds the installer.
+    # Hebrew letters; NSIS builds the installer; xdotool works the installed program's windows in test-gui.sh.
     packages+=(perl qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-translations-l10n xvfb xauth
-               x11-apps imagemagick fonts-wine fonts-dejavu-core nsis)
+               x11-apps imagemagick fonts-wine fonts-dejavu-core nsis xdotool)
 fi
 
 missing=()

@@ -79,19 +79,21 @@ build_base() {
         -DFEATURE_concurrent=ON -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
 }
 
-build_svg() {
-    local svg_source
-    svg_source=$(fetch_source qt6-svg "$svg_version")
-    build_module svg "$svg_source" "$svg_version" -DQT_HOST_PATH=/usr \
+# build_optional NAME PACKAGE VERSION: Svg and Charts carry one feature each (SVG pictures, the Qt Charts
+# histograms). When Debian's mirror does not serve their source, the build goes on without the module, says so,
+# and gui.sh builds Zelvor without that feature; a later run that can fetch the source builds the module then.
+build_optional() {
+    local name=$1 package=$2 version=$3 source
+    if ! source=$(fetch_source "$package" "$version"); then
+        log "WARNING: no source of $package $version: Qt for Windows is built without Qt $name"
+        return 0
+    fi
+    build_module "$name" "$source" "$version" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
 
-build_charts() {
-    local charts_source
-    charts_source=$(fetch_source qt6-charts "$charts_version")
-    build_module charts "$charts_source" "$charts_version" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-}
+build_svg() { build_optional svg qt6-svg "$svg_version"; }
+build_charts() { build_optional charts qt6-charts "$charts_version"; }
 
 modules=("$@")
 [ ${#modules[@]} -gt 0 ] || modules=(base svg charts)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine with the project's prefix: wine.sh PROGRAM.exe [ARGUMENTS...]
+# Runs a Windows program under Wine with the project's prefix: wine.sh [--build-dlls] PROGRAM.exe [ARGUMENTS...]
 #   wine.sh --start   starts the prefix's Wine server and services, kept running until --stop
 #   wine.sh --stop    ends them
 #
@@ -54,6 +54,20 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     fi
     exec 9>&-
 fi
+
+case ${1:-} in
+--build-dlls)
+    # Programs of a build tree load the DLLs of the Windows Qt and of MinGW's runtime from where they are, instead of
+    # copies beside them (the build's test emulator, see gui.sh); a packaged program gets none of this.
+    shift
+    dlls=("$ZELVOR_WINDOWS_CACHE/qt6/bin" "$ZELVOR_WINDOWS_CACHE/deps/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix
+          /usr/x86_64-w64-mingw32/lib)
+    for folder in "${dlls[@]}"; do
+        WINEPATH="${WINEPATH:+$WINEPATH;}Z:${folder//\//\\}"
+    done
+    export WINEPATH
+    ;;
+esac
 
 case ${1:-} in
 --start)
