@@ -30,4 +30,4 @@ cmake_windows "$ZELVOR_ROOT" "$build" -DCMAKE_BUILD_TYPE=Release -DZELVOR_BUILD_
 bash "$ZELVOR_WINDOWS_SCRIPTS/wine.sh" --start
 timed "Zelvor for Windows" "${ZELVOR_NICE[@]}" cmake --build "$build" --parallel "$ZELVOR_JOBS"
 
-log "Built: $(cd "$build" && ls src/app/*.exe src/cli/*.exe src/texttool/*.exe | tr '\n' ' ')"
+log "Built: $(cd "$build" && ls zelvor*.exe | tr '\n' ' ')"

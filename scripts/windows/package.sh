@@ -7,7 +7,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
 build="$ZELVOR_ROOT/build/windows/gui"
-[ -f "$build/src/app/zelvor.exe" ] || die "no Windows build in $build (run gui.sh)"
+[ -f "$build/zelvor.exe" ] || die "no Windows build in $build (run gui.sh)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name="zelvor-$version-win64"
 package="$ZELVOR_ROOT/build/windows/$name"
@@ -16,8 +16,9 @@ setup="$ZELVOR_ROOT/build/windows/zelvor-$version-setup.exe"
 log "Gathering $name"
 rm -rf "$package" "$package.zip" "$setup"
 mkdir -p "$package"
-cp "$build/src/app/zelvor.exe" "$build/src/cli/zelvor-cli.exe" "$build/src/texttool/zelvor-texto.exe" "$package/"
-cp -r "$build/src/app/Datos" "$build/src/app/ApliGraf" "$package/"
+# Qt puts every program of a Windows build in the build's root folder, beside Datos/ and ApliGraf/.
+cp "$build/zelvor.exe" "$build/zelvor-cli.exe" "$build/zelvor-texto.exe" "$package/"
+cp -r "$build/Datos" "$build/ApliGraf" "$package/"
 "$ZELVOR_MINGW_TRIPLE-strip" "$package"/*.exe
 bash "$ZELVOR_WINDOWS_SCRIPTS/deploy.sh" --qt "$package"
 # The licences, as Windows text files: Zelvor's (GPL 3) and those of the texts it ships, with their attributions.

@@ -7,12 +7,12 @@
 ; left empty, never a folder's other contents; each user's ledger and texts (in %LOCALAPPDATA%\zelvor) are theirs
 ; and stay.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: 32-bit Windows refuses it before it starts.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Zelvor"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvor"
@@ -38,10 +38,6 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_LANGUAGE "Spanish"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "Zelvor necesita una versión de Windows de 64 bits."
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd
