@@ -19,6 +19,11 @@ for module in Svg Charts; do
     fi
 done
 
+# Qt looks for its Spanish catalogues in its own translations folder (the test programs of the build do): Debian's
+# are the same files on every system.
+mkdir -p "$ZELVOR_WINDOWS_QT/translations"
+cp -u /usr/share/qt6/translations/qtbase_es.qm /usr/share/qt6/translations/qt_es.qm "$ZELVOR_WINDOWS_QT/translations/"
+
 log "Building Zelvor for Windows (${features[*]})"
 mkdir -p "$build"
 launcher=()

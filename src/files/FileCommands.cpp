@@ -9,7 +9,6 @@
 #include "files/ReportPrinter.h"
 #include "files/TextFile.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -46,9 +45,11 @@ QString reasonLine(const std::string& reason)
     return "\n" + line + ".";
 }
 
+// The path a file name of the dialogs names, as the system spells it (from UTF-16 on Windows, where a narrow string
+// would be in the ANSI code page and lose the letters outside it).
 std::filesystem::path localPath(const QString& file)
 {
-    return QFile::encodeName(file).toStdString();
+    return QFileInfo(file).filesystemFilePath();
 }
 
 // The export dialog's file types and what each writes.

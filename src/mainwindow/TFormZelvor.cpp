@@ -24,7 +24,7 @@
 #include "windows/TFormTeclado.h"
 
 #include <QCloseEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,7 +224,7 @@ void TFormZelvor::BCargaClick()
             m_c.ETeclado->setFocus();
         return;
     }
-    const zelvor::CorpusStatus status = m_model.loadCorpusFolder(QFile::encodeName(m_programFolder).toStdString());
+    const zelvor::CorpusStatus status = m_model.loadCorpusFolder(QFileInfo(m_programFolder).filesystemFilePath());
     if (status == zelvor::CorpusStatus::Unreadable) {
         Notices::showError(this, MainTexts::kApplicationTitle,
                            MainTexts::kUnreadable + m_programFolder + "/Datos/Biblia.Toh");

@@ -9,7 +9,7 @@
 #include "texts/TextFiles.h"
 
 #include <QAction>
-#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 
@@ -52,7 +52,7 @@ QString TextCommands::banner() const
 
 zelvor::TextCatalogue TextCommands::catalogue() const
 {
-    return zelvor::listTexts(QFile::encodeName(m_programFolder).toStdString(), zelvor::userTextsFolder());
+    return zelvor::listTexts(QFileInfo(m_programFolder).filesystemFilePath(), zelvor::userTextsFolder());
 }
 
 // The texts, the one searched checked, the user's own after a separator.

@@ -4,7 +4,8 @@
 #include "controls/TermGlyphs.h"
 #include "trials/TrialEntries.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cmath>
@@ -139,7 +140,9 @@ QStringList termTexts(const zelvor::LedgerEntry& entry, const zelvor::Alphabet* 
 
 QString pathText(const std::filesystem::path& file)
 {
-    return QFile::decodeName(file.string().c_str());
+    // Through QFileInfo, which reads a path as the system spells it (UTF-16 on Windows, where path::string() would
+    // lose every letter outside the ANSI code page), shown with the system's separators.
+    return QDir::toNativeSeparators(QFileInfo(file).filePath());
 }
 
 QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::filesystem::path& next)
@@ -165,7 +168,7 @@ QString damagedLedgerText(const zelvor::DamagedLedger& damaged, const std::files
     }
     return QStringLiteral("El Registro de Pruebas * %1 * %2. No se toca: las pruebas se anotan en un registro nuevo, "
                           "* %3 *.")
-        .arg(name, what, QFile::decodeName(next.filename().string().c_str()));
+        .arg(name, what, pathText(next.filename()));
 }
 
 QString unmovedLedgerText(const std::filesystem::path& earlier, const std::filesystem::path& folder)

@@ -23,7 +23,7 @@
 #include "trials/TrialEntries.h"
 #include "trials/TrialFamily.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
@@ -549,7 +549,7 @@ void TFormEstadistica::BIniciarClick()
     m_c.ProgressControl->setValue(0);
     setControlRunning(true);
     m_controlClock.start();
-    const std::filesystem::path programFolder = QFile::encodeName(m_programFolder).toStdString();
+    const std::filesystem::path programFolder = QFileInfo(m_programFolder).filesystemFilePath();
     m_controlWorker->start(
         [trials = m_trials, run = m_snapshot, programFolder, outcome](zelvor::SearchProgress* progress) {
             outcome->result = zelvor::runControlTrial(*trials, *run, outcome->trial, programFolder, progress);

@@ -7,7 +7,7 @@
 #include "trials/SearchTrials.h"
 #include "trials/TrialEntries.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -18,7 +18,8 @@ namespace {
 
 std::filesystem::path filePath(const QString& name)
 {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    // As the system spells it: from UTF-16 on Windows, where a narrow string would be in the ANSI code page.
+    return QFileInfo(name).filesystemFilePath();
 }
 
 const QString kOutOfMemory = QStringLiteral("No hay memoria suficiente para anotar el ensayo en el registro.");

@@ -14,7 +14,6 @@
 #include "wrrwindow/ExperimentTexts.h"
 #include "wrrwindow/PairTableModel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -44,9 +43,10 @@ QLocale shownLocale()
     return LocaleTexts::displayLocale();
 }
 
+// The path a file name of the dialogs names, as the system spells it (see FileCommands).
 std::filesystem::path localPath(const QString& file)
 {
-    return QFile::encodeName(file).toStdString();
+    return QFileInfo(file).filesystemFilePath();
 }
 
 QString fromUtf8(const std::string& text)

@@ -3,6 +3,7 @@
 #include "engine/SearchModel.h"
 #include "engine/Text.h"
 #include "files/TextFile.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/SearchedModel.h"
 
 #include <QDir>
@@ -254,6 +255,8 @@ private slots:
 
     void printsALongReportOnSeveralPortraitPages()
     {
+        if (!PdfTools::available())
+            QSKIP(PdfTools::kMissing);
         QTemporaryDir folder;
         const QString file = folder.filePath("informe.pdf");
         Answers answers;

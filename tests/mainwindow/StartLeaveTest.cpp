@@ -35,6 +35,24 @@ TFormZelvor* shownMainWindow()
 
 } // namespace
 
+// How many activations a window has been given.
+class ActivationCount : public QObject
+{
+public:
+    explicit ActivationCount(QWidget& window) { window.installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == QEvent::WindowActivate ? 1 : 0;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
 class StartLeaveTest : public QObject
 {
     Q_OBJECT
@@ -51,12 +69,14 @@ private slots:
         auto* status = start.findChild<QLabel*>("Panel2");
         start.show();
         QVERIFY(QTest::qWaitForWindowExposed(&start));
+        // A real platform moves its cursor and reports the move later (Windows): the status line may change a
+        // moment after.
         QTest::mouseMove(start.findChild<QPushButton*>("BAceptar"));
-        QVERIFY(status->text().startsWith("Desarrollado  por  "));
+        QTRY_VERIFY(status->text().startsWith("Desarrollado  por  "));
         QVERIFY(status->text().endsWith("( Tamrix Software )"));
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(Qt::white));
         QTest::mouseMove(&start, QPoint(5, 5));
-        QCOMPARE(status->text(), QString("Descifra  los  Códigos  Ocultos  de  la  Biblia    - CASTELLANO -"));
+        QTRY_COMPARE(status->text(), QString("Descifra  los  Códigos  Ocultos  de  la  Biblia    - CASTELLANO -"));
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     }
 
@@ -293,11 +313,16 @@ private slots:
         blocker.close();
         TFormZelvor form(corpus.folder());
         MessageLog messages;
+        ActivationCount activations(form);
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&form, &activation);
         QCOMPARE(messages.entries().size(), 1);
         QVERIFY(messages.entries().first().startsWith("Zelvor.  v.3.1|No se puede leer ni crear el fichero de datos"));
-        QCoreApplication::sendEvent(&form, &activation);
+        // Closing the box gives the window its activation back: some platforms do it themselves (Windows), others
+        // (offscreen) leave it to the test.
+        QCoreApplication::processEvents();
+        if (activations.count() == 1)
+            QCoreApplication::sendEvent(&form, &activation);
         QCOMPARE(messages.entries().size(), 1);
         QCOMPARE(form.findChild<QLabel*>("PConTora")->text(), QString("0"));
     }
@@ -308,7 +333,9 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("file");
         QTest::newRow("nothing") << QStringList{} << true << "";
-        QTest::newRow("absolute file") << QStringList{"/datos/run.amtz"} << true << "/datos/run.amtz";
+        // Absolute on every system: "/datos" is not on Windows, where it lacks a drive.
+        const QString absolute = QDir::rootPath() + "datos/run.amtz";
+        QTest::newRow("absolute file") << QStringList{absolute} << true << absolute;
         QTest::newRow("relative file") << QStringList{"run.amtz"} << true << QDir::current().filePath("run.amtz");
         QTest::newRow("two files") << QStringList{"a.amtz", "b.amtz"} << false << "";
         QTest::newRow("an option") << QStringList{"--ayuda"} << false << "";

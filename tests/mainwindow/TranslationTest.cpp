@@ -86,7 +86,12 @@ private slots:
         QFileSystemModel files;
         files.setRootPath(QDir::tempPath());
         const QModelIndex folder = files.index(QDir::tempPath());
+#ifdef Q_OS_WIN
+        // Windows names the type itself, in the system's language.
+        QCOMPARE(files.type(folder), QString("Carpeta de archivos"));
+#else
         QCOMPARE(files.type(folder), QString("Carpeta"));
+#endif
     }
 
     void loadingTwiceKeepsOneOfEachTranslator()

@@ -4,6 +4,7 @@
 #include "matrixview/MatrixExport.h"
 #include "matrixview/MatrixPage.h"
 #include "tests/matrixview/PictureFiles.h"
+#include "tests/support/PdfTools.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +91,8 @@ private slots:
     {
         QFETCH(PictureFormat, format);
         QFETCH(bool, white);
+        if (format == PictureFormat::Pdf && !PdfTools::available())
+            QSKIP(PdfTools::kMissing);
         const MatrixPicture picture = fixture(white);
         QTemporaryDir folder;
         const QString file = folder.filePath("matriz." + pictureSuffix(format));
@@ -132,6 +135,8 @@ private slots:
     void vectorFilesHoldTheLettersAsText()
     {
         QFETCH(PictureFormat, format);
+        if (format == PictureFormat::Pdf && !PdfTools::available())
+            QSKIP(PdfTools::kMissing);
         const MatrixPicture picture = fixture(false);
         QTemporaryDir folder;
         const QString file = folder.filePath("matriz." + pictureSuffix(format));

@@ -8,6 +8,7 @@
 #include "matrixview/MatrixPage.h"
 #include "stats/RunStatistics.h"
 #include "tests/matrixview/PictureFiles.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/SearchedModel.h"
 #include "texts/TextFiles.h"
 
@@ -373,6 +374,8 @@ private slots:
         QFETCH(int, filter);
         QFETCH(PictureFormat, format);
         QFETCH(bool, white);
+        if (format == PictureFormat::Pdf && !PdfTools::available())
+            QSKIP(PdfTools::kMissing);
         SearchModel model = searchedModel({"DEFGH", "ABCDE"});
         auto window = open(model, 1);
         if (white)
@@ -563,6 +566,8 @@ private slots:
 
     void printsOneLandscapePageWithTheFooter()
     {
+        if (!PdfTools::available())
+            QSKIP(PdfTools::kMissing);
         SearchModel model = searchedModel({"DEFGH"});
         auto window = open(model);
         QTemporaryDir folder;

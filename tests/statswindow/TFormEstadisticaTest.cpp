@@ -589,7 +589,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return notice->text().contains("ha sido modificado"); }, kWait));
         QVERIFY(notice->text().contains("línea 3"));
         QVERIFY(notice->text().contains(stats.ledgerFile("-2").section('/', -1)));
-        QCOMPARE(stats.c().PRegistro->toolTip(), stats.ledgerFile("-2"));
+        QCOMPARE(stats.c().PRegistro->toolTip(), QDir::toNativeSeparators(stats.ledgerFile("-2")));
         QVERIFY(stats.waitForCount());
         const zelvor::LedgerCheck fresh = stats.ledgerEntries("-2");
         QCOMPARE(fresh.status, zelvor::LedgerStatus::Ok);
