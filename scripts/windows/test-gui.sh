@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests the Windows release under Wine: test-gui.sh LINUX-BUILD [--no-suites]
 #
-#  1. every CTest case of the build of gui.sh (the windows' suites on Qt's minimal platform, the Qt-free ones too);
+#  1. every CTest case of the build of gui.sh (the windows' suites on Windows' own Qt platform, on an Xvfb display;
+#     the Qt-free ones too);
 #  2. the installer of package.sh, run silently in the Wine prefix: the files, the Start-menu folder, the .amtz file
 #     type and the uninstall entry must be there;
 #  3. the installed zelvor.exe on an Xvfb display, started the way Windows starts it for a matrices file (the file
@@ -25,7 +26,6 @@ export WINEPREFIX="$ZELVOR_WINDOWS_CACHE/wine"
 installed="$WINEPREFIX/drive_c/Program Files/Zelvor"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zelvor"
 
-bash "$wine" --start
 display=:${ZELVOR_TEST_DISPLAY:-92}
 xvfb=
 finish() {
@@ -34,6 +34,17 @@ finish() {
 }
 trap finish EXIT
 
+# The window tests, like the program, show their windows on this display.
+rm -rf "$out"
+mkdir -p "$out"
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+sleep 2
+# Wine's server and services start afresh on this display.
+bash "$wine" --stop
+bash "$wine" --start
+
 if $suites; then
     # A case that fails is run again, up to three times in all (see test-cli.sh).
     log "The Windows test suites under Wine"
@@ -41,12 +52,6 @@ if $suites; then
         -j "$ZELVOR_JOBS"
 fi
 
-rm -rf "$out"
-mkdir -p "$out"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-sleep 2
 
 log "Installing $(basename "$setup") under Wine"
 rm -rf "$installed"

@@ -1,5 +1,7 @@
 #include "BackgroundWorker.h"
 
+#include "platform/ThreadArithmetic.h"
+
 #include <QThread>
 
 #include <cassert>
@@ -10,8 +12,9 @@
 #include <unistd.h>
 #endif
 
-void yieldToWindowThread()
+void prepareWorkerThread()
 {
+    zelvor::matchMainThreadArithmetic();
 #ifdef Q_OS_LINUX
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 #else
@@ -57,7 +60,7 @@ void BackgroundWorker::runJob()
         const std::lock_guard<std::mutex> guard(m_handOff);
         job = std::move(m_job);
     }
-    yieldToWindowThread();
+    prepareWorkerThread();
     // An exception must not cross into Qt's thread pool: the window learns of it from `failed`.
     bool failed = false;
     try {

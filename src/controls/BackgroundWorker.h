@@ -68,6 +68,7 @@ private:
     bool m_failed = false; // written by the worker, read after `finished`
 };
 
-// Lowers the calling thread's priority below the window thread's; the threads it starts afterwards inherit it
-// (Linux keeps a nice value per thread), so a computation on every core leaves the window responsive.
-void yieldToWindowThread();
+// Readies a thread of Qt's pools for the program's work: lowers its priority below the window thread's (the threads
+// it starts afterwards inherit it: Linux keeps a nice value per thread), so that a computation on every core leaves
+// the window responsive, and makes it round floating point as every other thread does.
+void prepareWorkerThread();

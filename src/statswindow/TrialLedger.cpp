@@ -86,7 +86,7 @@ void TrialLedger::runNext()
         job = std::move(m_jobs.front());
         m_jobs.pop_front();
     }
-    yieldToWindowThread();
+    prepareWorkerThread();
     // An exception must not cross into Qt's thread pool, which would end the program: the trial goes unrecorded,
     // and the window says so.
     try {

@@ -69,6 +69,8 @@ private slots:
         auto* status = start.findChild<QLabel*>("Panel2");
         start.show();
         QVERIFY(QTest::qWaitForWindowExposed(&start));
+        if (QGuiApplication::platformName() == QLatin1String("minimal"))
+            QSKIP("Qt's minimal platform (the Windows tests') gives widgets no hover events");
         // A real platform moves its cursor and reports the move later (Windows): the status line may change a
         // moment after.
         QTest::mouseMove(start.findChild<QPushButton*>("BAceptar"));

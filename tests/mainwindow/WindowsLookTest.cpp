@@ -9,6 +9,7 @@
 #include "tests/mainwindow/ModalAnswer.h"
 #include "tests/mainwindow/TestTexts.h"
 #include "tests/mainwindow/WindowDriver.h"
+#include "tests/support/UnderWine.h"
 #include "tests/support/WindowLayoutCheck.h"
 #include "tests/wrrwindow/ExperimentFixture.h"
 #include "texts/Alphabets.h"
@@ -181,6 +182,10 @@ private slots:
         const QStringList covered = layoutcheck::coveredControls(shown, windows().at(name).overlays);
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join("\n")));
         const QStringList clipped = layoutcheck::clippedTexts(shown);
+        if (runningUnderWine()) {
+            for (const char* tag : {"main", "main on the Hebrew Torah"})
+                QEXPECT_FAIL(tag, "under Wine \"Caracteres\" is a pixel wider (Wine's MS Sans Serif)", Continue);
+        }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
     }
 };

@@ -1,0 +1,7 @@
+#include "platform/ThreadArithmetic.h"
+
+namespace zelvor {
+
+void matchMainThreadArithmetic() {}
+
+} // namespace zelvor
