@@ -1,4 +1,4 @@
-#include "ControlChart.h"
+#include "controls/ControlChart.h"
 
 #include "controls/ChartScale.h"
 #include "controls/Colours.h"
