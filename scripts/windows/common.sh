@@ -15,6 +15,11 @@ ZELVOR_WINDOWS_BUILDS="$ZELVOR_WINDOWS_CACHE/builds"
 ZELVOR_WINDOWS_QT="$ZELVOR_WINDOWS_CACHE/qt6"
 ZELVOR_WINDOWS_DEPS="$ZELVOR_WINDOWS_CACHE/deps"
 ZELVOR_WINDOWS_STAMPS="$ZELVOR_WINDOWS_CACHE/stamps"
+# Where the DLLs that Windows lacks come from: the Windows Qt, the third-party libraries and MinGW's runtime
+# (libstdc++-6, libgcc_s_seh-1, libwinpthread-1). deploy.sh copies them beside a package's programs; the build's
+# own programs load them from here (wine.sh --build-dlls).
+ZELVOR_WINDOWS_DLL_FOLDERS=("$ZELVOR_WINDOWS_QT/bin" "$ZELVOR_WINDOWS_DEPS/bin"
+                            "/usr/lib/gcc/$ZELVOR_MINGW_TRIPLE/12-posix" "/usr/$ZELVOR_MINGW_TRIPLE/lib")
 
 # Long builds give way to the other developers on the shared cores.
 ZELVOR_NICE=(nice -n 19)

@@ -18,8 +18,7 @@ fi
 folder=${1:?usage: deploy.sh [--qt] FOLDER}
 [ -d "$folder" ] || die "no folder $folder"
 
-search=("$ZELVOR_WINDOWS_QT/bin" "$ZELVOR_WINDOWS_DEPS/bin" /usr/lib/gcc/$ZELVOR_MINGW_TRIPLE/12-posix
-        /usr/$ZELVOR_MINGW_TRIPLE/lib)
+search=("${ZELVOR_WINDOWS_DLL_FOLDERS[@]}")
 
 if $with_qt; then
     for plugin in platforms/qwindows platforms/qminimal styles/qwindowsvistastyle imageformats/qsvg \

@@ -60,9 +60,8 @@ case ${1:-} in
     # Programs of a build tree load the DLLs of the Windows Qt and of MinGW's runtime from where they are, instead of
     # copies beside them (the build's test emulator, see gui.sh); a packaged program gets none of this.
     shift
-    dlls=("$ZELVOR_WINDOWS_CACHE/qt6/bin" "$ZELVOR_WINDOWS_CACHE/deps/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix
-          /usr/x86_64-w64-mingw32/lib)
-    for folder in "${dlls[@]}"; do
+    . "$(dirname "$0")/common.sh"
+    for folder in "${ZELVOR_WINDOWS_DLL_FOLDERS[@]}"; do
         WINEPATH="${WINEPATH:+$WINEPATH;}Z:${folder//\//\\}"
     done
     export WINEPATH
